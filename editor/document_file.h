@@ -1,0 +1,20 @@
+// A page's file: the header of a new page, and the bytes a page is read from and written as.
+#pragma once
+
+#include "platform/text_codec.h"
+
+#include <QDate>
+#include <QString>
+
+// The three lines, CR LF between them, that every new page starts with.
+QString DocumentHeader(const QDate& date, const QString& ownerName);
+
+// The bytes of a saved page: its text in the page's encoding and line-end style, with one line
+// break added only when the text does not already end with one.
+QByteArray PageBytes(const QString& text, platform::Encoding encoding, platform::LineEnd lineEnd);
+
+// Reads a page file whole; false with the reason when it cannot be read.
+bool ReadPage(const QString& path, platform::DecodedText& page, QString* error);
+// Writes a page file atomically; false with the reason when it cannot be written.
+bool WritePage(const QString& path, const QString& text, platform::Encoding encoding, platform::LineEnd lineEnd,
+               QString* error);

@@ -1,0 +1,8 @@
+#include "editor/editing_commands.h"
+
+void CutSelection() {}
+void CopySelection() {}
+void PasteText() {}
+void DeleteSelection() {}
+void InsertTag(const QString&) {}
+void InsertFontColourTag() {}

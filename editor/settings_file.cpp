@@ -1,0 +1,68 @@
+#include "editor/settings_file.h"
+
+#include "platform/text_file.h"
+#include "platform/values.h"
+
+void ReadSettings(platform::TextFileReader& file, Settings& settings)
+{
+    QString homePath, compatLine, ownerName, fontName;
+    if (!file.LineInput(homePath))
+        return;
+    settings.HomePath = homePath;
+    if (!file.LineInput(compatLine))
+        return;
+    settings.CompatLine = compatLine;
+    if (!file.LineInput(ownerName))
+        return;
+    settings.OwnerName = ownerName;
+    if (!file.LineInput(fontName))
+        return;
+    settings.EditorFont.FontName = fontName;
+    qint16* const numbers[] = {&settings.EditorFont.FontSize, &settings.EditorFont.FontBold,
+                               &settings.EditorFont.FontItalic, &settings.EditorFont.FontUnderline};
+    for (qint16* number : numbers) {
+        // Each number is on its own line: a line holding more than the number is still one line.
+        QString line;
+        qint16 value = 0;
+        if (!file.LineInput(line)) {
+            return;
+        }
+        platform::TextFileReader item;
+        item.OpenText(line);
+        if (!item.InputInteger(value))
+            return;
+        *number = value;
+    }
+}
+
+QStringList SettingsLines(const Settings& settings)
+{
+    const FontSetting& font = settings.EditorFont;
+    return {settings.HomePath,
+            kCompatLine,
+            settings.OwnerName,
+            font.FontName,
+            platform::SettingsNumber(font.FontSize),
+            platform::SettingsNumber(font.FontBold),
+            platform::SettingsNumber(font.FontItalic),
+            platform::SettingsNumber(font.FontUnderline)};
+}
+
+void ReadSettingsFile(SharedState& state)
+{
+    platform::TextFileReader file;
+    if (!file.Open(kSettingsFile))
+        return;
+    Settings settings{state.HomePath, state.CompatLine, state.OwnerName, state.EditorFont};
+    ReadSettings(file, settings);
+    state.HomePath = settings.HomePath;
+    state.CompatLine = settings.CompatLine;
+    state.OwnerName = settings.OwnerName;
+    state.EditorFont = settings.EditorFont;
+}
+
+bool WriteSettingsFile(const SharedState& state, QString* error)
+{
+    const Settings settings{state.HomePath, kCompatLine, state.OwnerName, state.EditorFont};
+    return platform::WriteLines(kSettingsFile, SettingsLines(settings), error);
+}

@@ -1,0 +1,34 @@
+// The settings file "\corvane.ini": eight lines whose meaning is their position.
+#pragma once
+
+#include "editor/shared_state.h"
+
+#include <QStringList>
+
+namespace platform {
+class TextFileReader;
+}
+
+inline const QString kSettingsFile = QStringLiteral("\\corvane.ini");
+inline const QString kCompatLine = QStringLiteral("This line left in for compatability with Corvane16");
+
+struct Settings
+{
+    QString HomePath;
+    QString CompatLine;
+    QString OwnerName;
+    FontSetting EditorFont;
+};
+
+// Reads the values in file order; the first read that fails ends the reading and leaves that
+// value and every later one as they were in settings.
+void ReadSettings(platform::TextFileReader& file, Settings& settings);
+
+// The eight lines the configuration dialog writes; line 2 is always the compatibility line.
+QStringList SettingsLines(const Settings& settings);
+
+// Fills the shared state's settings fields from "\corvane.ini" as far as the file goes; a missing
+// file changes nothing.
+void ReadSettingsFile(SharedState& state);
+// Writes the shared state's settings fields to "\corvane.ini", atomically.
+bool WriteSettingsFile(const SharedState& state, QString* error = nullptr);

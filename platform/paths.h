@@ -1,0 +1,22 @@
+// Paths: the Windows paths that the editor builds ("\corvane.ini", "C:\SITE\INDEX.HTM",
+// HomePath & "\DEFAULT.TEM") resolved on the Linux file system.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The root folder of the current drive: the user's home folder unless a test sets another.
+QString DriveRoot();
+void SetDriveRoot(const QString& folder);
+
+// "C:" (any case) names the drive, other letters name no drive (an empty result, which opens nothing).
+// A leading "\" starts at the drive root, a leading "/" at the file system's root; "\" and "/" both
+// separate. A component that does not exist as written matches an existing entry without regard
+// to letter case, so reading "\default.tem" finds "DEFAULT.TEM" and writing "x.sit" replaces "X.SIT".
+QString ResolvePath(const QString& path);
+
+// Makes the folder the process's current folder; false (and no change) when it is no folder.
+bool SetCurrentFolder(const QString& path);
+
+} // namespace platform

@@ -1,0 +1,75 @@
+// Desktop services: clipboard text, opening a file with its default application, the beep, the
+// wait cursor, the key toggles, a simulated key press and the help viewer.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// The clipboard's plain text; nothing when it cannot be read. An empty text when it holds none.
+std::optional<QString> ClipboardText();
+bool SetClipboardText(const QString& text);
+
+// Opens the file with the desktop's default application (the web browser for a page), through a
+// file URL and never a command line. False when nothing could open it.
+bool OpenWithDefaultApplication(const QString& path);
+// Tests replace the desktop with a recorder.
+void SetDefaultApplicationOpener(std::function<bool(const QString& resolvedPath)> opener);
+
+void Beep();
+// Tests listen for the beep.
+void SetBeepHook(std::function<void()> hook);
+
+// The hourglass for as long as the object lives.
+class WaitCursor final
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Watches one of the key toggles (Caps Lock, Num Lock, the Insert key's toggle) and reports each
+// change. The state is followed from the key presses the program sees.
+class KeyState final : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Key
+    {
+        CapsLock,
+        NumLock,
+        Insert,
+    };
+    explicit KeyState(Key key, QObject* parent = nullptr);
+
+    bool Value() const { return m_value; }
+
+signals:
+    void Change();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Key m_key;
+    bool m_value;
+};
+
+// Posts one press and release of the key to the widget that has the focus and returns at once.
+void SendKey(int qtKey);
+
+// The help file that F1 opens, anywhere in the program.
+void SetHelpFile(const QString& path);
+QString HelpFile();
+// Installs the F1 handling once for the application.
+void InstallHelpKey();
+// Shows the help viewer on the help file.
+void ShowHelpViewer();
+
+} // namespace platform

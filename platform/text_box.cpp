@@ -1,0 +1,165 @@
+#include "platform/text_box.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace platform {
+
+QString ToTextBoxLineBreaks(const QString& text)
+{
+    if (!text.contains('\r'))
+        return text;
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace('\r', '\n');
+    return result;
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::Change);
+}
+
+QString MultiLineTextBox::Text() const
+{
+    // toPlainText would turn a no-break space into a blank; the raw text keeps every character
+    // and holds the block separator where the page has a line break.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+int MultiLineTextBox::Length() const
+{
+    return document()->characterCount() - 1;
+}
+
+void MultiLineTextBox::SetText(const QString& text)
+{
+    const QString converted = ToTextBoxLineBreaks(text);
+    const int oldLength = Length();
+    if (oldLength > 0 && converted.size() > oldLength && converted.startsWith(Text())) {
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.beginEditBlock();
+        cursor.insertText(converted.mid(oldLength));
+        cursor.endEditBlock();
+        // As after any assignment of the whole text: no undo back into the old text.
+        document()->clearUndoRedoStacks();
+        setTextCursor(QTextCursor(document()));
+        return;
+    }
+    setPlainText(converted);
+}
+
+QString MultiLineTextBox::SelText() const
+{
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+void MultiLineTextBox::SetSelText(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(ToTextBoxLineBreaks(text));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+int MultiLineTextBox::SelStart() const
+{
+    return textCursor().selectionStart();
+}
+
+void MultiLineTextBox::SetSelStart(int start)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(start, 0, Length()));
+    setTextCursor(cursor);
+}
+
+int MultiLineTextBox::SelLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void MultiLineTextBox::SetSelLength(int length)
+{
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + length, 0, Length()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void MultiLineTextBox::SetFontName(const QString& name)
+{
+    QFont f = font();
+    f.setFamily(name);
+    setFont(f);
+}
+
+void MultiLineTextBox::SetFontSize(int points)
+{
+    if (points <= 0)
+        return;
+    QFont f = font();
+    f.setPointSize(points);
+    setFont(f);
+}
+
+void MultiLineTextBox::SetFontBold(bool on)
+{
+    QFont f = font();
+    f.setBold(on);
+    setFont(f);
+}
+
+void MultiLineTextBox::SetFontItalic(bool on)
+{
+    QFont f = font();
+    f.setItalic(on);
+    setFont(f);
+}
+
+void MultiLineTextBox::SetFontUnderline(bool on)
+{
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+}
+
+int TextBox::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TextBox::SetSelStart(int start)
+{
+    setCursorPosition(std::clamp(start, 0, int(text().size())));
+}
+
+int TextBox::SelLength() const
+{
+    return hasSelectedText() ? selectionLength() : 0;
+}
+
+void TextBox::SetSelLength(int length)
+{
+    const int start = SelStart();
+    setSelection(start, std::clamp(length, 0, int(text().size()) - start));
+}
+
+} // namespace platform

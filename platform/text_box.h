@@ -1,0 +1,69 @@
+// Text boxes with the original's members. Inside a text box a line break is one '\n'; an assigned
+// CR LF or lone CR becomes one, so Text, SelStart and SelLength agree and cost no conversion.
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace platform {
+
+// CR LF and lone CR as '\n'.
+QString ToTextBoxLineBreaks(const QString& text);
+
+// The multi-line text box with a vertical scroll bar; long lines wrap at its right edge.
+class MultiLineTextBox final : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit MultiLineTextBox(QWidget* parent = nullptr);
+
+    QString Text() const;
+    // Replaces the whole text and leaves the caret at 0 with nothing selected. When the new text
+    // is the old one plus a suffix, only the suffix is appended.
+    void SetText(const QString& text);
+    QString SelText() const;
+    // Replaces the selection (or inserts at the caret) and leaves the caret after the new text.
+    void SetSelText(const QString& text);
+    int SelStart() const;
+    void SetSelStart(int start); // moves the caret, nothing selected
+    int SelLength() const;
+    void SetSelLength(int length); // selects from SelStart
+    int Length() const;
+
+    QString FontName() const { return font().family(); }
+    void SetFontName(const QString& name);
+    int FontSize() const { return qRound(font().pointSizeF()); }
+    void SetFontSize(int points);
+    bool FontBold() const { return font().bold(); }
+    void SetFontBold(bool on);
+    bool FontItalic() const { return font().italic(); }
+    void SetFontItalic(bool on);
+    bool FontUnderline() const { return font().underline(); }
+    void SetFontUnderline(bool on);
+
+signals:
+    // Once per assignment of Text or SelText and once per edit by the user, synchronously.
+    void Change();
+};
+
+// The single-line text box.
+class TextBox final : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& text) { setText(text); }
+    QString SelText() const { return selectedText(); }
+    void SetSelText(const QString& text) { insert(text); }
+    int SelStart() const;
+    void SetSelStart(int start);
+    int SelLength() const;
+    void SetSelLength(int length);
+
+signals:
+    void Change();
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+// The number rules of the original runtime, in one place.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The number at the start of a text: blanks are ignored, a sign, a decimal point and an exponent
+// are allowed, reading stops at the first character that cannot continue the number; 0 when none.
+double Val(const QString& text);
+
+// Rounds half to even, as the original's conversions to whole numbers do (2.5 gives 2, 3.5 gives 4).
+double RoundHalfEven(double value);
+
+// A number as the original wrote it for display: one leading blank when it is not negative.
+QString Str(double value);
+
+// The settings file's form: " 10 ", " 0 ", "-1 ".
+QString SettingsNumber(int value);
+
+// A whole number in the 16-bit signed range, written in an item: optional blanks, sign, digits,
+// fraction (rounded half to even) and exponent. False for anything else.
+bool ParseWholeNumber(const QString& item, qint16& value);
+
+// The random generator: Randomize seeds it, Rnd gives the next value in [0, 1).
+void Randomize(double seed);
+double Rnd();
+// The time of day in seconds since midnight, fraction included: the seed of each run.
+double SecondsSinceMidnight();
+
+} // namespace platform

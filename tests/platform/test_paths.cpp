@@ -1,0 +1,71 @@
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+class Paths : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        SetDriveRoot(root.path());
+        QDir(root.path()).mkpath(QStringLiteral("Sites/MySite"));
+        Touch(QStringLiteral("DEFAULT.TEM"));
+        Touch(QStringLiteral("Sites/MySite/X.SIT"));
+        m_old = QDir::currentPath();
+        QDir::setCurrent(root.path() + QStringLiteral("/Sites"));
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(m_old);
+        SetDriveRoot(QString());
+    }
+    void Touch(const QString& name)
+    {
+        QFile file(root.path() + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString R(const QString& tail) const { return root.path() + tail; }
+
+    QTemporaryDir root;
+    QString m_old;
+};
+
+TEST_F(Paths, WindowsPathsResolveUnderTheDriveRoot)
+{
+    const struct
+    {
+        QString path;
+        QString resolved;
+    } cases[] = {
+        {"\\DEFAULT.TEM", R("/DEFAULT.TEM")},
+        {"\\default.tem", R("/DEFAULT.TEM")}, // reading matches without regard to case
+        {"C:\\default.tem", R("/DEFAULT.TEM")},
+        {"c:/Default.Tem", R("/DEFAULT.TEM")},
+        {"C:\\sites\\mysite\\x.sit", R("/Sites/MySite/X.SIT")}, // so writing x.sit replaces X.SIT
+        {"\\Sites/MySite\\new.htm", R("/Sites/MySite/new.htm")}, // a new file keeps its name
+        {"\\corvane.ini", R("/corvane.ini")},
+        {"mysite\\X.sit", R("/Sites/MySite/X.SIT")},             // relative to the current folder
+        {R("/Sites\\MYSITE\\x.sit"), R("/Sites/MySite/X.SIT")},  // a POSIX folder with a Windows tail
+        {"D:\\DEFAULT.TEM", QString()},                          // no such drive
+        {"", QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResolvePath(c.path), c.resolved) << c.path.toStdString();
+}
+
+TEST_F(Paths, CurrentFolderChangesOnlyToAFolder)
+{
+    EXPECT_TRUE(SetCurrentFolder(QStringLiteral("\\sites\\mysite")));
+    EXPECT_EQ(QDir::currentPath(), R("/Sites/MySite"));
+    EXPECT_FALSE(SetCurrentFolder(QStringLiteral("\\nowhere")));
+    EXPECT_FALSE(SetCurrentFolder(QString()));
+    EXPECT_FALSE(SetCurrentFolder(QStringLiteral("\\DEFAULT.TEM")));
+    EXPECT_EQ(QDir::currentPath(), R("/Sites/MySite"));
+}
