@@ -32,6 +32,11 @@ Form1::~Form1()
     delete m_main;
 }
 
+MDIForm1* Form1::MainWindow() const
+{
+    return m_main;
+}
+
 void Form1::CentreSplash()
 {
     const QScreen* screen = this->screen();

@@ -23,7 +23,7 @@ public:
     void EndSplash();
 
     // The main window once the splash has handed over, else nullptr.
-    MDIForm1* MainWindow() const { return m_main; }
+    MDIForm1* MainWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -131,10 +131,9 @@ KeyState::KeyState(Key key, QObject* parent) : QObject(parent), m_key(key), m_va
 
 bool KeyState::eventFilter(QObject* watched, QEvent* event)
 {
-    // A key press reaches the filter once for each widget it propagates through; count it only
-    // at the window that receives it first.
-    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == first) {
+    // A key press reaches the window first and then each widget it propagates through; count it
+    // only at the window.
+    if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == QtKeyOf(m_key) && !key->isAutoRepeat()) {
             m_value = !m_value;

@@ -30,7 +30,8 @@ struct DecodedText
 
 // Valid UTF-8 (with or without BOM) decodes as UTF-8, unless it holds a character the text box
 // cannot keep as such (U+2029, U+FDD0, U+FDD1 turn into block breaks); anything else decodes as
-// Windows-1252 with its five unassigned bytes as the matching C1 characters.
+// Windows-1252 with its five unassigned bytes as the matching C1 characters. Plain ASCII (and an
+// empty file) is valid UTF-8 and so reports Utf8.
 // CR LF, LF and lone CR all become '\n'.
 DecodedText DecodeDocument(const QByteArray& bytes);
 
@@ -41,7 +42,8 @@ QByteArray EncodeDocument(const QString& text, Encoding encoding, LineEnd lineEn
 // For the program's own data files (settings, site lists, tags): the same detection as
 // DecodeDocument, without touching line ends (a BOM is dropped).
 QString DecodeBytes(const QByteArray& bytes);
-// Windows-1252 when every character fits, else UTF-8, so that a value written reads back as it was.
+// Windows-1252 when every character fits, else UTF-8, so that a value written reads back as it was;
+// only lone surrogates and the three block-break characters above cannot.
 QByteArray EncodeDataText(const QString& text);
 
 } // namespace platform

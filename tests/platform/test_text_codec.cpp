@@ -276,6 +276,11 @@ TEST(TextCodecTest, LargePagesRoundTrip)
     const QString text = Text(u"\u0100\n").repeated(1 << 20);
     const QByteArray bytes = EncodeDocument(text, Encoding::Windows1252, LineEnd::CrLf);
     EXPECT_EQ(bytes, QByteArray("&#256;\r\n").repeated(1 << 20));
+
+    // Blank lines fill the first guess; the plain run after them must still fit.
+    const QString blanksThenRun = QString(1 << 16, '\n') + QString(1 << 20, 'x');
+    EXPECT_EQ(EncodeDocument(blanksThenRun, Encoding::Utf8, LineEnd::CrLf),
+              QByteArray("\r\n").repeated(1 << 16) + QByteArray(1 << 20, 'x'));
 }
 
 TEST(TextCodecTest, DataTextKeepsLineEndsAndDropsBom)

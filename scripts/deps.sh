@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the editor needs: "run" for building and running it, "test" for
+# the tests, fuzzers and benchmarks as well. Only what is missing is installed.
+set -euo pipefail
+
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation xdg-utils)
+test_packages=("${run_packages[@]}" libqt6test6 googletest libgtest-dev libbenchmark-dev xvfb xauth x11-utils
+               clang libclang-rt-14-dev)
+
+case "${1:-run}" in
+run) wanted=("${run_packages[@]}") ;;
+test) wanted=("${test_packages[@]}") ;;
+*) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

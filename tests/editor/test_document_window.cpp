@@ -1,0 +1,393 @@
+#include "editor/document_file.h"
+#include "editor/document_window.h"
+#include "editor/main_window.h"
+#include "editor/shared_state.h"
+#include "platform/services.h"
+#include "support/scripted_prompter.h"
+#include "support/write_failure.h"
+
+#include <QDate>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::MsgResult;
+using testing_support::ScriptedTest;
+
+namespace {
+
+const QString kHeader = QStringLiteral("<!-- Copyright (c) %1 . All rights reserved. -->\n"
+                                       "<!DOCTYPE HTML PUBLIC \"-//W30//DTD W3 HTML 3.2//EN//\">\n"
+                                       "<META NAME=\"GENERATOR\" CONTENT=\"Corvane32/1.6 (Win95; I) [Orrinvale]\">")
+                            .arg(QDate::currentDate().year());
+
+} // namespace
+
+class Documents : public ScriptedTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedTest::SetUp();
+        main = std::make_unique<MDIForm1>();
+        main->show();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        ScriptedTest::TearDown();
+    }
+
+    // Opens a file through File > Open.
+    Form2* Open(const QString& name)
+    {
+        prompts->ExpectOpen(RootPath(name));
+        main->FILEOPEN->trigger();
+        return ActiveDocument();
+    }
+
+    void Type(Form2* page, const char* keys) { QTest::keyClicks(page->Text1, QString::fromLatin1(keys)); }
+
+    int WindowCount() const { return int(main->DocumentArea->subWindowList().size()); }
+
+    std::unique_ptr<MDIForm1> main;
+};
+
+TEST(DocumentHeader, NamesTheYearAndTheOwner)
+{
+    const QDate date(1997, 3, 14);
+    EXPECT_EQ(DocumentHeader(date, QString()),
+              "<!-- Copyright (c) 1997 . All rights reserved. -->\r\n"
+              "<!DOCTYPE HTML PUBLIC \"-//W30//DTD W3 HTML 3.2//EN//\">\r\n"
+              "<META NAME=\"GENERATOR\" CONTENT=\"Corvane32/1.6 (Win95; I) [Orrinvale]\">");
+    EXPECT_TRUE(DocumentHeader(date, QStringLiteral(" Ann ")).startsWith("<!-- Copyright (c) 1997  Ann . All"));
+}
+
+TEST(PageBytes, LineBreakAddedOnlyWhenMissing)
+{
+    using platform::Encoding;
+    using platform::LineEnd;
+    const struct
+    {
+        const char* text;
+        LineEnd lineEnd;
+        QByteArray bytes;
+    } cases[] = {
+        {"abc", LineEnd::CrLf, "abc\r\n"},
+        {"abc\n", LineEnd::CrLf, "abc\r\n"},
+        {"a\nb", LineEnd::Lf, "a\nb\n"},
+        {"a\nb\n", LineEnd::Cr, "a\rb\r"},
+        {"", LineEnd::CrLf, "\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PageBytes(QString::fromLatin1(c.text), Encoding::Windows1252, c.lineEnd), c.bytes) << c.text;
+}
+
+TEST_F(Documents, NewPageHasItsCaptionHeaderAndCaret)
+{
+    main->FILENEW->trigger();
+    Form2* page = ActiveDocument();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Caption(), "+ Document 1 *");
+    EXPECT_EQ(page->Text1->Text(), kHeader);
+    EXPECT_EQ(page->Text1->SelStart(), 0);
+    EXPECT_EQ(page->Text1->SelLength(), 0);
+    EXPECT_EQ(page->Text1->FontName(), QFont(QStringLiteral("MS Sans Serif")).family());
+    EXPECT_EQ(Shared().DocCount, 1);
+    Type(page, "x"); // typing into a never-saved page leaves its caption
+    EXPECT_EQ(page->Caption(), "+ Document 1 *");
+    EXPECT_TRUE(page->Text1->Text().startsWith("x<!--"));
+}
+
+TEST_F(Documents, CaptionNumberIsTheCountOfOpenWindows)
+{
+    NewDocument();
+    Form2* first = ActiveDocument();
+    NewDocument();
+    EXPECT_EQ(ActiveDocument()->Caption(), "+ Document 2 *");
+    prompts->ExpectMessage(MsgResult::No);
+    first->close();
+    EXPECT_EQ(Shared().DocCount, 1);
+    EXPECT_EQ(Shared().DocWindows.size(), 2) << "top index follows DocCount";
+    NewDocument();
+    EXPECT_EQ(ActiveDocument()->Caption(), "+ Document 2 *");
+    EXPECT_EQ(WindowCount(), 2);
+    EXPECT_EQ(Shared().DocWindows.size(), 3);
+    EXPECT_EQ(Shared().DocWindows.at(2), ActiveDocument()) << "the new window takes the fresh top entry";
+}
+
+TEST_F(Documents, OpenedPageIsMarkedOnceByTyping)
+{
+    WriteFile("page.htm", "<p>hello</p>\r\n");
+    Form2* page = Open("page.htm");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Caption(), RootPath("page.htm"));
+    EXPECT_EQ(page->Text1->Text(), "<p>hello</p>\n");
+    EXPECT_EQ(page->Text1->SelStart(), 0);
+    EXPECT_EQ(prompts->asked.back().title, "Corvane Filing");
+    EXPECT_EQ(prompts->asked.back().text, "HTML Documents|*.html;*.htm|All Files|*.*");
+    Type(page, "ab");
+    EXPECT_EQ(page->Caption(), RootPath("page.htm") + " *");
+    page->Text1->SetSelText("<b>");
+    EXPECT_EQ(page->Caption(), RootPath("page.htm") + " *");
+}
+
+TEST_F(Documents, SaveWritesTheTextOnceWithItsLineBreak)
+{
+    NewDocument();
+    Form2* page = ActiveDocument();
+    page->Text1->SetText("abc");
+    prompts->ExpectSave(RootPath("abc.htm"));
+    main->FILESAVE->trigger();
+    EXPECT_EQ(page->Caption(), RootPath("abc.htm"));
+    EXPECT_EQ(ReadFile("abc.htm"), "abc\r\n");
+    main->SSCommand3->click(); // saved again unchanged: the file stays as it was
+    EXPECT_EQ(ReadFile("abc.htm"), "abc\r\n");
+    Type(page, "x");
+    main->FILESAVE->trigger();
+    EXPECT_EQ(page->Caption(), RootPath("abc.htm"));
+    EXPECT_EQ(ReadFile("abc.htm"), "xabc\r\n");
+}
+
+TEST_F(Documents, OpenAndSaveKeepTheFileByteForByte)
+{
+    const QByteArray files[] = {
+        "caf\xe9 \x80 \x81 \xa0 nbsp\r\nline\r\n",
+        "\xef\xbb\xbfutf-8 with BOM \xe2\x82\xac\n",
+        "unix\nlines\n",
+        "mac\rlines\r",
+        "no final break",
+        QByteArray("nul\0byte\r\n", 10),
+    };
+    for (const QByteArray& bytes : files) {
+        WriteFile("file.htm", bytes);
+        Form2* page = Open("file.htm");
+        ASSERT_TRUE(page);
+        main->FILESAVE->trigger();
+        const QByteArray expected = bytes == "no final break" ? QByteArray("no final break\r\n") : bytes;
+        EXPECT_EQ(ReadFile("file.htm"), expected) << bytes.toStdString();
+        page->close();
+    }
+}
+
+TEST_F(Documents, CharactersTheEncodingCannotHoldBecomeReferences)
+{
+    WriteFile("cp.htm", "caf\xe9\r\n");
+    Form2* page = Open("cp.htm");
+    page->Text1->SetSelText(QString::fromUtf8("\u0100 "));
+    main->FILESAVE->trigger();
+    EXPECT_EQ(ReadFile("cp.htm"), "&#256; caf\xe9\r\n");
+}
+
+TEST_F(Documents, CancelledDialogsChangeNothing)
+{
+    prompts->ExpectOpen(QString());
+    main->FILEOPEN->trigger();
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_EQ(Shared().DocCount, 0);
+
+    NewDocument();
+    prompts->ExpectSave(QString());
+    main->FILESAVEAS->trigger();
+    EXPECT_EQ(ActiveDocument()->Caption(), "+ Document 1 *");
+    EXPECT_TRUE(QDir(root.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Documents, UnreadableFileOpensNoWindow)
+{
+    QDir(root.path()).mkdir("folder.htm"); // a folder cannot be read as a page, for root too
+    prompts->ExpectOpen(RootPath("folder.htm"));
+    prompts->ExpectMessage(MsgResult::Ok);
+    main->FILEOPEN->trigger();
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_EQ(Shared().DocCount, 0);
+    EXPECT_TRUE(prompts->asked.back().text.contains(RootPath("folder.htm")));
+}
+
+TEST_F(Documents, FailedSaveKeepsTheOldFileAndTheMark)
+{
+    WriteFile("kept.htm", "old\r\n");
+    Form2* page = Open("kept.htm");
+    Type(page, "new text ");
+    prompts->ExpectMessage(MsgResult::Ok);
+    {
+        testing_support::WriteFailure full;
+        main->FILESAVE->trigger();
+    }
+    EXPECT_EQ(ReadFile("kept.htm"), "old\r\n");
+    EXPECT_EQ(page->Caption(), RootPath("kept.htm") + " *");
+    EXPECT_TRUE(prompts->asked.back().text.contains(RootPath("kept.htm")));
+}
+
+TEST_F(Documents, SaveIntoAMissingFolderIsReported)
+{
+    NewDocument();
+    prompts->ExpectSave(RootPath("no/such/page.htm"));
+    prompts->ExpectMessage(MsgResult::Ok);
+    main->SSCommand6->click();
+    EXPECT_EQ(ActiveDocument()->Caption(), "+ Document 1 *");
+}
+
+// The close prompt: the answer, the page's state and how the save goes decide whether it closes.
+TEST_F(Documents, ClosePromptTable)
+{
+    enum class Page
+    {
+        NeverSaved,
+        Changed,
+        Unchanged,
+    };
+    enum class Save
+    {
+        Succeeds,
+        Fails,
+        Cancelled,
+    };
+    const struct
+    {
+        Page page;
+        MsgResult answer; // ignored when no prompt is due
+        Save save;
+        bool closes;
+        bool written;
+    } cases[] = {
+        {Page::NeverSaved, MsgResult::Yes, Save::Succeeds, true, true},
+        {Page::NeverSaved, MsgResult::Yes, Save::Cancelled, false, false},
+        {Page::NeverSaved, MsgResult::Yes, Save::Fails, false, false},
+        {Page::NeverSaved, MsgResult::No, Save::Succeeds, true, false},
+        {Page::NeverSaved, MsgResult::Cancel, Save::Succeeds, false, false},
+        {Page::Changed, MsgResult::Yes, Save::Succeeds, true, true},
+        {Page::Changed, MsgResult::Yes, Save::Fails, false, false},
+        {Page::Changed, MsgResult::No, Save::Succeeds, true, false},
+        {Page::Changed, MsgResult::Cancel, Save::Succeeds, false, false},
+        {Page::Unchanged, MsgResult::Yes, Save::Succeeds, true, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("case%1.htm").arg(++n);
+        Form2* page = nullptr;
+        if (c.page == Page::NeverSaved) {
+            NewDocument();
+            page = ActiveDocument();
+        } else {
+            WriteFile(name, "old\r\n");
+            page = Open(name);
+            if (c.page == Page::Changed)
+                Type(page, "x");
+        }
+        const QString caption = page->Caption();
+        const qint16 count = Shared().DocCount;
+        if (c.page != Page::Unchanged) {
+            prompts->ExpectMessage(c.answer);
+            if (c.answer == MsgResult::Yes && c.page == Page::NeverSaved)
+                prompts->ExpectSave(c.save == Save::Cancelled ? QString() : RootPath(name));
+            if (c.answer == MsgResult::Yes && c.save == Save::Fails)
+                prompts->ExpectMessage(MsgResult::Ok);
+        }
+        QPointer<Form2> watched = page;
+        const int asked = int(prompts->asked.size());
+        {
+            std::optional<testing_support::WriteFailure> full;
+            if (c.save == Save::Fails)
+                full.emplace();
+            watched->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(watched.isNull(), c.closes) << n;
+        EXPECT_EQ(Shared().DocCount, c.closes ? count - 1 : count) << n;
+        if (c.page != Page::Unchanged) {
+            ASSERT_GT(prompts->asked.size(), asked) << n;
+            const testing_support::Asked& question = prompts->asked.at(asked);
+            EXPECT_EQ(question.text, "This document has changed. Save it?") << n;
+            EXPECT_EQ(question.title, caption) << n;
+            EXPECT_EQ(question.buttons, platform::MsgButtons::YesNoCancel) << n;
+            EXPECT_EQ(question.icon, platform::MsgIcon::Question) << n;
+        } else {
+            EXPECT_EQ(prompts->asked.size(), asked) << "an unchanged page closes unasked";
+        }
+        const QByteArray expected = c.page == Page::NeverSaved ? QByteArray("<missing>") : QByteArray("old\r\n");
+        if (!c.written)
+            EXPECT_EQ(ReadFile(name), expected) << n;
+        else
+            EXPECT_NE(ReadFile(name), expected) << n;
+        if (watched) {
+            prompts->ExpectMessage(MsgResult::No);
+            watched->close();
+        }
+    }
+}
+
+TEST_F(Documents, ClosingTheMainWindowAsksForEachPageAndCancelStops)
+{
+    NewDocument();
+    QPointer<Form2> first = ActiveDocument();
+    NewDocument();
+    QPointer<Form2> second = ActiveDocument();
+    bool ended = false;
+    QObject::connect(main.get(), &MDIForm1::ProgramEnded, [&] { ended = true; });
+    prompts->ExpectMessage(MsgResult::No);
+    prompts->ExpectMessage(MsgResult::Cancel);
+    EXPECT_FALSE(main->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_FALSE(second.isNull());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(ended);
+
+    prompts->ExpectMessage(MsgResult::No);
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Documents, ExitAsksBeforeLosingAChangedPage)
+{
+    NewDocument();
+    bool ended = false;
+    QObject::connect(main.get(), &MDIForm1::ProgramEnded, [&] { ended = true; });
+    prompts->ExpectMessage(MsgResult::Cancel);
+    main->FILEEXIT->trigger();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(WindowCount(), 1);
+    prompts->ExpectMessage(MsgResult::No);
+    main->FILEEXIT->trigger();
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Documents, PreviewOpensTheBrowserOnlyAfterASave)
+{
+    QStringList opened;
+    platform::SetDefaultApplicationOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    main->Command2->click(); // no page: nothing
+    NewDocument();
+    prompts->ExpectSave(QString());
+    main->Command2->click();
+    EXPECT_TRUE(opened.isEmpty()) << "a cancelled save previews nothing";
+    prompts->ExpectSave(RootPath("view.htm"));
+    main->Command2->click();
+    EXPECT_EQ(opened, QStringList({RootPath("view.htm")}));
+    EXPECT_TRUE(QFile::exists(RootPath("view.htm")));
+}
+
+TEST_F(Documents, TextBoxFillsEveryWindowAfterTiling)
+{
+    NewDocument();
+    NewDocument();
+    NewDocument();
+    main->resize(900, 700);
+    main->TILEVERTICALLY->trigger();
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* window : main->DocumentArea->subWindowList()) {
+        auto* page = qobject_cast<Form2*>(window);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->Text1->size(), page->widget()->size());
+        EXPECT_LT(page->width(), main->DocumentArea->width() / 2);
+    }
+    main->TILEHORIZONTAL->trigger();
+    for (QMdiSubWindow* window : main->DocumentArea->subWindowList())
+        EXPECT_EQ(qobject_cast<Form2*>(window)->Text1->size(), window->widget()->size());
+}

@@ -1,0 +1,214 @@
+#include "editor/document_window.h"
+#include "editor/main_window.h"
+#include "editor/shared_state.h"
+#include "editor/splash_window.h"
+#include "platform/forms.h"
+#include "support/scripted_prompter.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::Twips;
+using testing_support::ScriptedTest;
+
+class MainWindow : public ScriptedTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedTest::SetUp();
+        main = std::make_unique<MDIForm1>();
+        main->show();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        ScriptedTest::TearDown();
+    }
+    std::unique_ptr<MDIForm1> main;
+};
+
+TEST_F(MainWindow, ToolbarButtonsSitWhereDesignedWithTheirHints)
+{
+    const struct
+    {
+        const char* name;
+        int left;
+        int width;
+        const char* hint;
+    } buttons[] = {
+        {"SSCommand1", 60, 375, "Creates a new document"},
+        {"SSCommand2", 420, 375, "Opens an existing file"},
+        {"SSCommand3", 900, 435, "Saves the current file"},
+        {"SSCommand6", 1380, 735, "Saves the file under a different name"},
+        {"SSCommand4", 2160, 375, "Configures Corvane32"},
+        {"SSCommand5", 2580, 375, "Checks HTML bracket syntax"},
+        {"SSCommand7", 3000, 375, "Selects a text foreground colour"},
+        {"Command1", 3480, 615, "Inserts an HTML tag of your choice"},
+        {"SSCommand8", 4140, 495, "Opens the site manager"},
+        {"SSCommand9", 4680, 435, "Opens the colour wizard"},
+        {"Command2", 5160, 735, "Opens your web browser with the document"},
+        {"SSCommand10", 5940, 495, "Opens the image map wizard"},
+        {"SSCommand11", 7380, 375, "Copies text to the clipboard"},
+        {"SSCommand12", 7800, 375, "Cuts text to the clipboard"},
+        {"SSCommand14", 8220, 375, "Deletes the selected text"},
+        {"SSCommand13", 8640, 375, "Pastes text from the clipboard"},
+    };
+    const QList<QAbstractButton*> all = main->Picture1->findChildren<QAbstractButton*>();
+    EXPECT_EQ(all.size(), std::size(buttons));
+    for (const auto& b : buttons) {
+        auto* button = main->Picture1->findChild<QAbstractButton*>(QString::fromLatin1(b.name));
+        ASSERT_TRUE(button) << b.name;
+        EXPECT_EQ(button->geometry(), QRect(Twips(b.left), Twips(60), Twips(b.width), Twips(375))) << b.name;
+        QTest::mouseMove(button);
+        EXPECT_EQ(main->StatusBar1->PaneText(1), QString::fromLatin1(b.hint)) << b.name;
+        const bool picture = qobject_cast<platform::PictureButton*>(button) && button != main->SSCommand6;
+        EXPECT_EQ(!button->icon().isNull(), picture) << b.name << " shows a picture exactly when it should";
+    }
+    EXPECT_EQ(main->SSCommand6->text(), "Save As");
+    EXPECT_EQ(main->Command1->text(), "Tags");
+    EXPECT_EQ(main->Command2->text(), "Preview");
+}
+
+TEST_F(MainWindow, HoverStreamWritesThePaneOnce)
+{
+    QSignalSpy writes(main->StatusBar1, &platform::StatusBar::PaneWritten);
+    for (int x = 2; x < 20; ++x)
+        QTest::mouseMove(main->SSCommand1, QPoint(x, 10));
+    EXPECT_EQ(writes.count(), 1);
+    QTest::mouseMove(main->SSCommand2);
+    QTest::mouseMove(main->DocumentArea); // off the toolbar: the last hint stays
+    EXPECT_EQ(main->StatusBar1->PaneText(1), "Opens an existing file");
+    EXPECT_EQ(writes.count(), 2);
+    SetStatusText(1, QStringLiteral("Opens an existing file"));
+    EXPECT_EQ(writes.count(), 2);
+}
+
+TEST_F(MainWindow, KeyPanesFollowTheirToggles)
+{
+    EXPECT_EQ(main->StatusBar1->PaneText(2), "");
+    QWindow* window = main->windowHandle();
+    QTest::keyClick(window, Qt::Key_CapsLock);
+    EXPECT_EQ(main->StatusBar1->PaneText(2), "CAPS");
+    QTest::keyClick(window, Qt::Key_CapsLock);
+    EXPECT_EQ(main->StatusBar1->PaneText(2), "");
+    QTest::keyClick(window, Qt::Key_NumLock);
+    EXPECT_EQ(main->StatusBar1->PaneText(3), "NUM");
+    QTest::keyClick(window, Qt::Key_Insert);
+    EXPECT_EQ(main->StatusBar1->PaneText(4), "OVR");
+    QTest::keyClick(window, Qt::Key_Insert);
+    EXPECT_EQ(main->StatusBar1->PaneText(4), "INS");
+}
+
+TEST_F(MainWindow, MenusHoldEveryItemWithItsCaption)
+{
+    const struct
+    {
+        const char* name;
+        const char* caption;
+    } items[] = {
+        {"FILENEW", "&New"},           {"TEMPLATERUN", "New from &Template"}, {"FILEDOCWIZARD", "&Document Wizard"},
+        {"FILEOPEN", "&Open"},         {"FILESAVE", "&Save"},                 {"FILESAVEAS", "Save &As"},
+        {"CONFIGURE", "&Configure"},   {"FILEEXIT", "E&xit"},                 {"EDITCUT", "&Cut"},
+        {"EDITCOPY", "&Copy"},         {"editPASTE", "&Paste"},               {"editDelete", "&Delete"},
+        {"FINDTEXT", "&Find"},         {"DWIZ", "&Document Wizard"},          {"COLORWIZ", "&Color Wizard"},
+        {"IMAPWIZRUN", "&Image Map Wizard"}, {"RUNSITEMAN", "&Site Manager"}, {"TABWIZ", "&Table Wizard"},
+        {"WINCASCADE", "&Cascade"},    {"TILEHORIZONTAL", "&Horizontally"},   {"TILEVERTICALLY", "&Vertically"},
+        {"WINARRANGE", "&Arrange Icons"}, {"HELPCONTENTS", "&Contents"},      {"HELPABOUT", "&About"},
+        {"DIDYOUKNOW", "&Did You Know..."},
+    };
+    for (const auto& item : items) {
+        auto* action = main->findChild<QAction*>(QString::fromLatin1(item.name));
+        ASSERT_TRUE(action) << item.name;
+        EXPECT_EQ(action->text(), QString::fromLatin1(item.caption)) << item.name;
+        EXPECT_TRUE(action->shortcut().isEmpty()) << item.name;
+    }
+    QStringList menus;
+    for (QAction* menu : main->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "Wi&zards and Tools", "&Window", "&Help"}));
+}
+
+TEST_F(MainWindow, WindowMenuListsAndArrangesThePages)
+{
+    main->WINCASCADE->trigger(); // nothing open: nothing happens
+    NewDocument();
+    NewDocument();
+    NewDocument();
+    emit main->WINDOWMENU->aboutToShow();
+    QStringList listed;
+    for (QAction* action : main->WINDOWMENU->actions()) {
+        if (action->text().startsWith('&') && action->text().contains("Document"))
+            listed << action->text();
+    }
+    EXPECT_EQ(listed, QStringList({"&1 + Document 1 *", "&2 + Document 2 *", "&3 + Document 3 *"}));
+    main->WINDOWMENU->actions().at(main->WINDOWMENU->actions().size() - 3)->trigger();
+    EXPECT_EQ(ActiveDocument()->Caption(), "+ Document 1 *");
+
+    for (QMdiSubWindow* window : main->DocumentArea->subWindowList())
+        window->showMinimized();
+    main->WINARRANGE->trigger();
+    QSet<int> tops;
+    for (QMdiSubWindow* window : main->DocumentArea->subWindowList())
+        tops << window->geometry().bottom();
+    EXPECT_EQ(tops.size(), 1) << "icons line up along one edge";
+    prompts->ExpectMessage(platform::MsgResult::No);
+    prompts->ExpectMessage(platform::MsgResult::No);
+    prompts->ExpectMessage(platform::MsgResult::No);
+    main->close();
+}
+
+TEST_F(MainWindow, TagBarHoldsTwoRowsOfButtons)
+{
+    ASSERT_EQ(main->TagButtons.size(), 21);
+    EXPECT_EQ(main->TagButtons.first()->text(), "<html>");
+    EXPECT_EQ(main->TagButtons.first()->geometry(), QRect(Twips(60), Twips(60), Twips(615), Twips(255)));
+    EXPECT_EQ(main->TagButtons.last()->objectName(), "Command24");
+    EXPECT_EQ(main->TagButtons.last()->geometry(), QRect(Twips(5340), Twips(300), Twips(1335), Twips(255)));
+}
+
+class Splash : public ScriptedTest
+{
+};
+
+TEST_F(Splash, HandsOverOnceToTheMaximisedMainWindow)
+{
+    Form1 splash;
+    splash.show();
+    EXPECT_EQ(splash.windowTitle(), "Welcome to Corvane for Windows 95");
+    EXPECT_EQ(splash.Timer1->interval(), 2000);
+    EXPECT_TRUE(splash.Timer1->isActive());
+    EXPECT_FALSE(splash.MainWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(splash.MainWindow() != nullptr, 4000);
+    MDIForm1* main = splash.MainWindow();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_EQ(main->StatusBar1->PaneText(1), "Welcome to Corvane32");
+    main->showNormal(); // a later tick never re-maximises it
+    splash.EndSplash();
+    EXPECT_EQ(splash.MainWindow(), main);
+    EXPECT_FALSE(main->isMaximized());
+}
+
+TEST_F(Splash, ClosingItEndsTheRunWithoutAMainWindow)
+{
+    Form1 splash;
+    splash.show();
+    splash.close();
+    EXPECT_FALSE(splash.Timer1->isActive());
+    QTest::qWait(2100);
+    EXPECT_FALSE(splash.MainWindow());
+}
+
+TEST_F(Splash, IsCentredOnTheScreen)
+{
+    Form1 splash;
+    const QRect screen = splash.screen()->geometry();
+    EXPECT_NEAR(splash.geometry().center().x(), screen.center().x(), 1);
+    EXPECT_NEAR(splash.geometry().center().y(), screen.center().y(), 1);
+    EXPECT_EQ(splash.size(), QSize(Twips(7470), Twips(5985)));
+}

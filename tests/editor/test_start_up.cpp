@@ -1,0 +1,54 @@
+#include "editor/document_window.h"
+#include "editor/main_window.h"
+#include "editor/settings_file.h"
+#include "editor/shared_state.h"
+#include "editor/splash_window.h"
+#include "platform/services.h"
+#include "support/scripted_prompter.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedTest;
+
+class StartUp : public ScriptedTest
+{
+};
+
+TEST_F(StartUp, LoadingStepInItsOrder)
+{
+    QDir(root.path()).mkpath("Corvane");
+    WriteFile("corvane.ini", "\\Corvane\r\nx\r\nAnn Author\r\nCourier\r\n 12 \r\n-1 \r\n 0 \r\n 0 \r\n");
+    MDIForm1 main;
+    const SharedState& s = Shared();
+    EXPECT_EQ(main.StatusBar1->PaneText(1), "Welcome to Corvane32");
+    EXPECT_EQ(s.DocCount, 0);
+    EXPECT_EQ(s.CrLf, "\r\n");
+    EXPECT_EQ(s.HomePath, "\\Corvane");
+    EXPECT_EQ(s.OwnerName, "Ann Author");
+    EXPECT_EQ(s.EditorFont.FontName, "Courier");
+    EXPECT_EQ(s.EditorFont.FontSize, 12);
+    EXPECT_EQ(s.EditorFont.FontBold, -1);
+    EXPECT_EQ(platform::HelpFile(), "\\Corvane\\corvane.hlp");
+    EXPECT_EQ(QDir::currentPath(), RootPath("Corvane"));
+    EXPECT_EQ(main.windowTitle(), "Corvane 1.6/32-bit");
+    EXPECT_TRUE(main.DocumentArea->subWindowList().isEmpty());
+}
+
+TEST_F(StartUp, NoSettingsFileKeepsTheDefaults)
+{
+    MDIForm1 main;
+    const SharedState& s = Shared();
+    EXPECT_EQ(s.HomePath, "");
+    EXPECT_EQ(s.EditorFont.FontName, "MS Sans Serif");
+    EXPECT_EQ(s.EditorFont.FontSize, 10);
+    EXPECT_EQ(platform::HelpFile(), "\\corvane.hlp");
+    EXPECT_EQ(QDir::currentPath(), root.path()) << "the current folder stays as it was";
+    NewDocument();
+    Form2* page = ActiveDocument();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Caption(), "+ Document 1 *");
+}
