@@ -23,14 +23,14 @@ inline QByteArray GeneratedPage(qsizetype size)
     return page;
 }
 
-#define CORVANE_BENCHMARK_MAIN()                                                                                 \
-    int main(int argc, char** argv)                                                                              \
-    {                                                                                                            \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                      \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                             \
-        QApplication app(argc, argv);                                                                            \
-        ::benchmark::Initialize(&argc, argv);                                                                    \
-        ::benchmark::RunSpecifiedBenchmarks();                                                                   \
-        ::benchmark::Shutdown();                                                                                 \
-        return 0;                                                                                                \
+#define CORVANE_BENCHMARK_MAIN()                                                                             \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
+        QApplication app(argc, argv);                                                                        \
+        ::benchmark::Initialize(&argc, argv);                                                                \
+        ::benchmark::RunSpecifiedBenchmarks();                                                               \
+        ::benchmark::Shutdown();                                                                             \
+        return 0;                                                                                            \
     }

@@ -28,8 +28,8 @@ bool ReadPage(const QString& path, platform::DecodedText& page, QString* error)
     return true;
 }
 
-bool WritePage(const QString& path, const QString& text, platform::Encoding encoding, platform::LineEnd lineEnd,
-               QString* error)
+bool WritePage(const QString& path, const QString& text, platform::Encoding encoding,
+               platform::LineEnd lineEnd, QString* error)
 {
     return platform::WriteWholeFile(path, PageBytes(text, encoding, lineEnd), error);
 }

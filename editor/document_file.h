@@ -16,5 +16,5 @@ QByteArray PageBytes(const QString& text, platform::Encoding encoding, platform:
 // Reads a page file whole; false with the reason when it cannot be read.
 bool ReadPage(const QString& path, platform::DecodedText& page, QString* error);
 // Writes a page file atomically; false with the reason when it cannot be written.
-bool WritePage(const QString& path, const QString& text, platform::Encoding encoding, platform::LineEnd lineEnd,
-               QString* error);
+bool WritePage(const QString& path, const QString& text, platform::Encoding encoding,
+               platform::LineEnd lineEnd, QString* error);

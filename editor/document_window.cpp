@@ -18,8 +18,8 @@ constexpr int kDesignHeight = 4260;
 
 void ReportFileError(const QString& action, const QString& path, const QString& reason)
 {
-    platform::MsgBox(QStringLiteral("%1 %2").arg(action, path) + Shared().CrLf + reason, platform::MsgButtons::Ok,
-                     platform::MsgIcon::Exclamation);
+    platform::MsgBox(QStringLiteral("%1 %2").arg(action, path) + Shared().CrLf + reason,
+                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 }
 
 // Writes W's page to path; the caption names the file only once it holds the page.
@@ -87,8 +87,8 @@ void Form2::resizeEvent(QResizeEvent* event)
 void Form2::ConfirmCloseDocument(bool& cancel)
 {
     if (Caption().contains(kChangedMark)) {
-        const platform::MsgResult answer = platform::MsgBox(kSaveItQuestion, platform::MsgButtons::YesNoCancel,
-                                                            platform::MsgIcon::Question, Caption());
+        const platform::MsgResult answer = platform::MsgBox(
+            kSaveItQuestion, platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, Caption());
         // A Yes whose save did not go through keeps the page open, as Cancel does.
         if (answer == platform::MsgResult::Cancel ||
             (answer == platform::MsgResult::Yes && !SaveBeforeClose())) {

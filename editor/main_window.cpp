@@ -60,16 +60,26 @@ struct TagEntry
 };
 
 constexpr TagEntry kTagBar[] = {
-    {"Command3", "<html>", 1, 60, 615},      {"Command4", "<body>", 1, 660, 675},
-    {"Command5", "<a href", 1, 1320, 675},   {"Command6", "<a name", 1, 1980, 795},
-    {"Command7", "<font", 1, 2760, 495},     {"Command8", "<img src", 1, 3240, 795},
-    {"Command9", "<b>", 1, 4020, 435},       {"Command10", "<i>", 1, 4440, 375},
-    {"Command11", "<pre>", 1, 4800, 555},    {"Command12", "<code>", 1, 5340, 675},
-    {"Command13", "<table>", 1, 6000, 675},  {"Command14", "<frameset", 2, 60, 915},
-    {"Command15", "<frame", 2, 960, 675},    {"Command16", "<h1>", 2, 1620, 555},
-    {"Command17", "<h2>", 2, 2160, 555},     {"Command18", "<h3>", 2, 2700, 555},
-    {"Command19", "<h4>", 2, 3240, 555},     {"Command20", "<h5>", 2, 3780, 555},
-    {"Command21", "<h6>", 2, 4320, 555},     {"Command22", "<hr>", 2, 4860, 495},
+    {"Command3", "<html>", 1, 60, 615},
+    {"Command4", "<body>", 1, 660, 675},
+    {"Command5", "<a href", 1, 1320, 675},
+    {"Command6", "<a name", 1, 1980, 795},
+    {"Command7", "<font", 1, 2760, 495},
+    {"Command8", "<img src", 1, 3240, 795},
+    {"Command9", "<b>", 1, 4020, 435},
+    {"Command10", "<i>", 1, 4440, 375},
+    {"Command11", "<pre>", 1, 4800, 555},
+    {"Command12", "<code>", 1, 5340, 675},
+    {"Command13", "<table>", 1, 6000, 675},
+    {"Command14", "<frameset", 2, 60, 915},
+    {"Command15", "<frame", 2, 960, 675},
+    {"Command16", "<h1>", 2, 1620, 555},
+    {"Command17", "<h2>", 2, 2160, 555},
+    {"Command18", "<h3>", 2, 2700, 555},
+    {"Command19", "<h4>", 2, 3240, 555},
+    {"Command20", "<h5>", 2, 3780, 555},
+    {"Command21", "<h6>", 2, 4320, 555},
+    {"Command22", "<hr>", 2, 4860, 495},
     {"Command24", "<layer name=", 2, 5340, 1335},
 };
 
@@ -238,9 +248,9 @@ void MDIForm1::BuildToolbar()
             connect(picture, &platform::PictureButton::MouseMove, this, [hint] { SetStatusText(1, hint); });
             button = picture;
         } else {
-            auto* command = new platform::CommandButton(name == QLatin1String("Command1") ? QStringLiteral("Tags")
-                                                                                         : QStringLiteral("Preview"),
-                                                        Picture1);
+            auto* command = new platform::CommandButton(
+                name == QLatin1String("Command1") ? QStringLiteral("Tags") : QStringLiteral("Preview"),
+                Picture1);
             connect(command, &platform::CommandButton::MouseMove, this, [hint] { SetStatusText(1, hint); });
             button = command;
         }
@@ -250,8 +260,12 @@ void MDIForm1::BuildToolbar()
         connect(button, &QAbstractButton::clicked, this, clicks.value(name));
         made.insert(name, button);
     }
-    auto picture = [&made](const char* name) { return static_cast<platform::PictureButton*>(made.value(name)); };
-    auto command = [&made](const char* name) { return static_cast<platform::CommandButton*>(made.value(name)); };
+    auto picture = [&made](const char* name) {
+        return static_cast<platform::PictureButton*>(made.value(name));
+    };
+    auto command = [&made](const char* name) {
+        return static_cast<platform::CommandButton*>(made.value(name));
+    };
     SSCommand1 = picture("SSCommand1");
     SSCommand2 = picture("SSCommand2");
     SSCommand3 = picture("SSCommand3");
@@ -280,7 +294,8 @@ void MDIForm1::BuildTagBar()
         auto* button = new platform::CommandButton(caption, Picture2);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setFont(small);
-        button->setGeometry(Twips(entry.left), Twips(entry.row == 1 ? 60 : 300), Twips(entry.width), Twips(255));
+        button->setGeometry(Twips(entry.left), Twips(entry.row == 1 ? 60 : 300), Twips(entry.width),
+                            Twips(255));
         connect(button, &QAbstractButton::clicked, this, [caption] { InsertTag(caption); });
         TagButtons << button;
     }

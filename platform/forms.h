@@ -32,8 +32,7 @@ QColor FromColourValue(int value);
 
 // Shows the single instance of a modeless dialog, creating it (and so running its loading step)
 // when the slot is empty. The close box deletes the dialog, which empties the slot.
-template <class Form, class... Args>
-Form* ShowForm(QPointer<Form>& slot, Args&&... args)
+template <class Form, class... Args> Form* ShowForm(QPointer<Form>& slot, Args&&... args)
 {
     if (!slot) {
         slot = new Form(std::forward<Args>(args)...);

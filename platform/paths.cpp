@@ -18,8 +18,8 @@ QString MatchEntry(const QString& folder, const QString& name)
     if (name == QLatin1String(".") || name == QLatin1String("..") || QFileInfo::exists(folder + '/' + name))
         return name;
     const QDir dir(folder);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Name);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;

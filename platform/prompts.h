@@ -42,7 +42,8 @@ class Prompter
 {
 public:
     virtual ~Prompter() = default;
-    virtual MsgResult MessageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) = 0;
+    virtual MsgResult MessageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                 const QString& title) = 0;
     // The text typed, or the empty text when cancelled.
     virtual QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
     // The chosen full path, or the empty text when cancelled. filter is in the "Desc|*.a;*.b|..." form.
@@ -61,7 +62,8 @@ std::unique_ptr<Prompter> SetPrompter(std::unique_ptr<Prompter> prompter);
 // Shortcuts with the original's defaults: the application title when no title is given.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                  const QString& title = QString());
-QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+QString InputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString());
 
 // "HTML Documents|*.html;*.htm|All Files|*.*" as a Qt name filter list.
 QString QtFileFilter(const QString& filter);

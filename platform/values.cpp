@@ -60,7 +60,8 @@ std::string NumberPrefix(const QString& text, qsizetype* consumed)
     const qsizetype beforeExponent = i;
     const std::size_t digitsBeforeExponent = digits.size();
     skip();
-    if (i < text.size() && (text.at(i) == 'e' || text.at(i) == 'E' || text.at(i) == 'd' || text.at(i) == 'D')) {
+    if (i < text.size() &&
+        (text.at(i) == 'e' || text.at(i) == 'E' || text.at(i) == 'd' || text.at(i) == 'D')) {
         ++i;
         std::string exponent = "e";
         skip();

@@ -27,7 +27,7 @@ cmake --build build-fuzz -j "$jobs"
 passed=0
 failed=0
 for fuzzer in build-fuzz/fuzz/fuzz_*; do
-    [ -x "$fuzzer" ] || continue
+    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
     corpus=$(mktemp -d)
     if ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$fuzzer" -max_total_time="${FUZZ_SECONDS:-10}" \
         -timeout=10 -rss_limit_mb=4096 "$corpus" >"$corpus.log" 2>&1; then

@@ -18,10 +18,11 @@ using testing_support::ScriptedTest;
 
 namespace {
 
-const QString kHeader = QStringLiteral("<!-- Copyright (c) %1 . All rights reserved. -->\n"
-                                       "<!DOCTYPE HTML PUBLIC \"-//W30//DTD W3 HTML 3.2//EN//\">\n"
-                                       "<META NAME=\"GENERATOR\" CONTENT=\"Corvane32/1.6 (Win95; I) [Orrinvale]\">")
-                            .arg(QDate::currentDate().year());
+const QString kHeader =
+    QStringLiteral("<!-- Copyright (c) %1 . All rights reserved. -->\n"
+                   "<!DOCTYPE HTML PUBLIC \"-//W30//DTD W3 HTML 3.2//EN//\">\n"
+                   "<META NAME=\"GENERATOR\" CONTENT=\"Corvane32/1.6 (Win95; I) [Orrinvale]\">")
+        .arg(QDate::currentDate().year());
 
 } // namespace
 
@@ -62,7 +63,8 @@ TEST(DocumentHeader, NamesTheYearAndTheOwner)
               "<!-- Copyright (c) 1997 . All rights reserved. -->\r\n"
               "<!DOCTYPE HTML PUBLIC \"-//W30//DTD W3 HTML 3.2//EN//\">\r\n"
               "<META NAME=\"GENERATOR\" CONTENT=\"Corvane32/1.6 (Win95; I) [Orrinvale]\">");
-    EXPECT_TRUE(DocumentHeader(date, QStringLiteral(" Ann ")).startsWith("<!-- Copyright (c) 1997  Ann . All"));
+    EXPECT_TRUE(
+        DocumentHeader(date, QStringLiteral(" Ann ")).startsWith("<!-- Copyright (c) 1997  Ann . All"));
 }
 
 TEST(PageBytes, LineBreakAddedOnlyWhenMissing)
@@ -75,14 +77,13 @@ TEST(PageBytes, LineBreakAddedOnlyWhenMissing)
         LineEnd lineEnd;
         QByteArray bytes;
     } cases[] = {
-        {"abc", LineEnd::CrLf, "abc\r\n"},
-        {"abc\n", LineEnd::CrLf, "abc\r\n"},
-        {"a\nb", LineEnd::Lf, "a\nb\n"},
-        {"a\nb\n", LineEnd::Cr, "a\rb\r"},
+        {"abc", LineEnd::CrLf, "abc\r\n"}, {"abc\n", LineEnd::CrLf, "abc\r\n"},
+        {"a\nb", LineEnd::Lf, "a\nb\n"},   {"a\nb\n", LineEnd::Cr, "a\rb\r"},
         {"", LineEnd::CrLf, "\r\n"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PageBytes(QString::fromLatin1(c.text), Encoding::Windows1252, c.lineEnd), c.bytes) << c.text;
+        EXPECT_EQ(PageBytes(QString::fromLatin1(c.text), Encoding::Windows1252, c.lineEnd), c.bytes)
+            << c.text;
 }
 
 TEST_F(Documents, NewPageHasItsCaptionHeaderAndCaret)
@@ -307,7 +308,8 @@ TEST_F(Documents, ClosePromptTable)
         } else {
             EXPECT_EQ(prompts->asked.size(), asked) << "an unchanged page closes unasked";
         }
-        const QByteArray expected = c.page == Page::NeverSaved ? QByteArray("<missing>") : QByteArray("old\r\n");
+        const QByteArray expected =
+            c.page == Page::NeverSaved ? QByteArray("<missing>") : QByteArray("old\r\n");
         if (!c.written)
             EXPECT_EQ(ReadFile(name), expected) << n;
         else

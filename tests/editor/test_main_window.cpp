@@ -4,6 +4,7 @@
 #include "editor/splash_window.h"
 #include "platform/forms.h"
 #include "support/scripted_prompter.h"
+#include "support/wait.h"
 
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -110,14 +111,30 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaption)
         const char* name;
         const char* caption;
     } items[] = {
-        {"FILENEW", "&New"},           {"TEMPLATERUN", "New from &Template"}, {"FILEDOCWIZARD", "&Document Wizard"},
-        {"FILEOPEN", "&Open"},         {"FILESAVE", "&Save"},                 {"FILESAVEAS", "Save &As"},
-        {"CONFIGURE", "&Configure"},   {"FILEEXIT", "E&xit"},                 {"EDITCUT", "&Cut"},
-        {"EDITCOPY", "&Copy"},         {"editPASTE", "&Paste"},               {"editDelete", "&Delete"},
-        {"FINDTEXT", "&Find"},         {"DWIZ", "&Document Wizard"},          {"COLORWIZ", "&Color Wizard"},
-        {"IMAPWIZRUN", "&Image Map Wizard"}, {"RUNSITEMAN", "&Site Manager"}, {"TABWIZ", "&Table Wizard"},
-        {"WINCASCADE", "&Cascade"},    {"TILEHORIZONTAL", "&Horizontally"},   {"TILEVERTICALLY", "&Vertically"},
-        {"WINARRANGE", "&Arrange Icons"}, {"HELPCONTENTS", "&Contents"},      {"HELPABOUT", "&About"},
+        {"FILENEW", "&New"},
+        {"TEMPLATERUN", "New from &Template"},
+        {"FILEDOCWIZARD", "&Document Wizard"},
+        {"FILEOPEN", "&Open"},
+        {"FILESAVE", "&Save"},
+        {"FILESAVEAS", "Save &As"},
+        {"CONFIGURE", "&Configure"},
+        {"FILEEXIT", "E&xit"},
+        {"EDITCUT", "&Cut"},
+        {"EDITCOPY", "&Copy"},
+        {"editPASTE", "&Paste"},
+        {"editDelete", "&Delete"},
+        {"FINDTEXT", "&Find"},
+        {"DWIZ", "&Document Wizard"},
+        {"COLORWIZ", "&Color Wizard"},
+        {"IMAPWIZRUN", "&Image Map Wizard"},
+        {"RUNSITEMAN", "&Site Manager"},
+        {"TABWIZ", "&Table Wizard"},
+        {"WINCASCADE", "&Cascade"},
+        {"TILEHORIZONTAL", "&Horizontally"},
+        {"TILEVERTICALLY", "&Vertically"},
+        {"WINARRANGE", "&Arrange Icons"},
+        {"HELPCONTENTS", "&Contents"},
+        {"HELPABOUT", "&About"},
         {"DIDYOUKNOW", "&Did You Know..."},
     };
     for (const auto& item : items) {
@@ -182,7 +199,7 @@ TEST_F(Splash, HandsOverOnceToTheMaximisedMainWindow)
     EXPECT_EQ(splash.Timer1->interval(), 2000);
     EXPECT_TRUE(splash.Timer1->isActive());
     EXPECT_FALSE(splash.MainWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(splash.MainWindow() != nullptr, 4000);
+    ASSERT_TRUE(testing_support::WaitFor([&] { return splash.MainWindow() != nullptr; }, 4000));
     MDIForm1* main = splash.MainWindow();
     EXPECT_FALSE(splash.isVisible());
     EXPECT_FALSE(splash.Timer1->isActive());

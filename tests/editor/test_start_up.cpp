@@ -5,10 +5,13 @@
 #include "editor/splash_window.h"
 #include "platform/services.h"
 #include "support/scripted_prompter.h"
+#include "support/wait.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -51,4 +54,33 @@ TEST_F(StartUp, NoSettingsFileKeepsTheDefaults)
     Form2* page = ActiveDocument();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->Caption(), "+ Document 1 *");
+}
+
+TEST_F(StartUp, MissingHomeFolderLeavesTheCurrentFolder)
+{
+    WriteFile("corvane.ini", "\\NoSuchFolder\r\n");
+    MDIForm1 main;
+    EXPECT_EQ(Shared().HomePath, "\\NoSuchFolder");
+    EXPECT_EQ(QDir::currentPath(), root.path());
+    EXPECT_EQ(platform::HelpFile(), "\\NoSuchFolder\\corvane.hlp");
+}
+
+TEST_F(StartUp, HelpContentsShowsTheHelpFile)
+{
+    QDir(root.path()).mkpath("Home");
+    WriteFile("corvane.ini", "\\Home\r\n");
+    WriteFile("Home/CORVANE.HLP", "<html><body><h1>Corvane32 Help</h1></body></html>\r\n");
+    MDIForm1 main;
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.HELPCONTENTS->trigger(); // sends F1, which is handled once the event loop runs
+    QTextBrowser* viewer = nullptr;
+    ASSERT_TRUE(testing_support::WaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
+                viewer = b;
+        return viewer != nullptr;
+    }));
+    EXPECT_TRUE(viewer->toPlainText().contains("Corvane32 Help"));
 }

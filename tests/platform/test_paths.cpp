@@ -48,12 +48,12 @@ TEST_F(Paths, WindowsPathsResolveUnderTheDriveRoot)
         {"\\default.tem", R("/DEFAULT.TEM")}, // reading matches without regard to case
         {"C:\\default.tem", R("/DEFAULT.TEM")},
         {"c:/Default.Tem", R("/DEFAULT.TEM")},
-        {"C:\\sites\\mysite\\x.sit", R("/Sites/MySite/X.SIT")}, // so writing x.sit replaces X.SIT
+        {"C:\\sites\\mysite\\x.sit", R("/Sites/MySite/X.SIT")},  // so writing x.sit replaces X.SIT
         {"\\Sites/MySite\\new.htm", R("/Sites/MySite/new.htm")}, // a new file keeps its name
         {"\\corvane.ini", R("/corvane.ini")},
-        {"mysite\\X.sit", R("/Sites/MySite/X.SIT")},             // relative to the current folder
-        {R("/Sites\\MYSITE\\x.sit"), R("/Sites/MySite/X.SIT")},  // a POSIX folder with a Windows tail
-        {"D:\\DEFAULT.TEM", QString()},                          // no such drive
+        {"mysite\\X.sit", R("/Sites/MySite/X.SIT")},            // relative to the current folder
+        {R("/Sites\\MYSITE\\x.sit"), R("/Sites/MySite/X.SIT")}, // a POSIX folder with a Windows tail
+        {"D:\\DEFAULT.TEM", QString()},                         // no such drive
         {"", QString()},
     };
     for (const auto& c : cases)

@@ -11,9 +11,9 @@ TEST(Values, ValReadsTheNumberAtTheStart)
         const char* text;
         double value;
     } cases[] = {
-        {"12", 12},     {"3 rows", 3},  {"x3", 0},       {"", 0},        {"  -2", -2},   {"2x", 2},
-        {"1 2", 12},    {"1e9", 1e9},   {"1.5", 1.5},    {".5", 0.5},    {"-.5e1", -5},  {"4e", 4},
-        {"abc", 0},     {"+7", 7},      {"1e400", 0},    {"1,5", 1},     {"\t8", 8},     {"-", 0},
+        {"12", 12},  {"3 rows", 3}, {"x3", 0},    {"", 0},     {"  -2", -2},  {"2x", 2},
+        {"1 2", 12}, {"1e9", 1e9},  {"1.5", 1.5}, {".5", 0.5}, {"-.5e1", -5}, {"4e", 4},
+        {"abc", 0},  {"+7", 7},     {"1e400", 0}, {"1,5", 1},  {"\t8", 8},    {"-", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value) << c.text;
@@ -45,9 +45,9 @@ TEST(Values, WholeNumbersInTheSixteenBitRange)
         bool ok;
         qint16 value;
     } cases[] = {
-        {" 10 ", true, 10},   {"-1", true, -1},    {"32767", true, 32767}, {"-32768", true, -32768},
-        {"32768", false, 0},  {"-32769", false, 0}, {"abc", false, 0},     {"", false, 0},
-        {"12abc", false, 0},  {"2.5", true, 2},     {"1e3", true, 1000},   {"99999999999", false, 0},
+        {" 10 ", true, 10},  {"-1", true, -1},     {"32767", true, 32767}, {"-32768", true, -32768},
+        {"32768", false, 0}, {"-32769", false, 0}, {"abc", false, 0},      {"", false, 0},
+        {"12abc", false, 0}, {"2.5", true, 2},     {"1e3", true, 1000},    {"99999999999", false, 0},
     };
     for (const auto& c : cases) {
         qint16 value = 0;
