@@ -2,6 +2,7 @@
 
 #include "editor/document_file.h"
 #include "editor/shared_state.h"
+#include "editor/toolbar_pictures.h"
 #include "platform/common_dialog.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
@@ -56,6 +57,7 @@ Form2::Form2(QWidget* parent) : QMdiSubWindow(parent), Text1(new platform::Multi
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Document X"));
+    setWindowIcon(DocumentIcon());
     auto* inside = new QWidget;
     Text1->setParent(inside);
     Text1->setObjectName(QStringLiteral("text1"));
