@@ -10,7 +10,7 @@
 inline QByteArray GeneratedPage(qsizetype size)
 {
     static const char* const kLines[] = {
-        "<p>The quick brown fox jumps over the lazy dog, caf\xe9 cr\xe8me br\xfbl\xe9e.</p>\r\n",
+        "<p>The quick brown fox jumps over the lazy dog, caf\xe9 cr\xe8me br\xfbl\xe9" "e.</p>\r\n",
         "<table border=1 bgcolor=#FFFFFF><tr><td>Ann<td>30</table>\r\n",
         "<a href=\"page.html\">A link \x93quoted\x94 \x96 with a dash</a><br>\r\n",
         "Plain text without any tags at all, just words and more words to wrap.\r\n",
