@@ -1,3 +1,254 @@
 #include "sites/site_manager.h"
 
-Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Dialog) {}
+#include "editor/document_file.h"
+#include "editor/document_window.h"
+#include "editor/shared_state.h"
+#include "editor/toolbar_pictures.h"
+#include "platform/forms.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+#include "platform/text_file.h"
+#include "sites/site_file.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+const QString kFileNamePrompt = QStringLiteral("Enter a filename, relative to the root folder");
+const QString kDescriptionPrompt = QStringLiteral("Enter a description for this page");
+
+// A sheet with a folded corner and lines of writing, on the 16-pixel grid scaled to size.
+QPixmap DrawnPage(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const int s = size / 16;
+    const int left = 2 * s, right = 13 * s, top = s / 2, bottom = 15 * s, fold = 4 * s;
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(
+        QPolygon({{left, top}, {right - fold, top}, {right, top + fold}, {right, bottom}, {left, bottom}}));
+    painter.setBrush(Qt::lightGray);
+    painter.drawPolygon(QPolygon({{right - fold, top}, {right - fold, top + fold}, {right, top + fold}}));
+    painter.setPen(Qt::darkBlue);
+    for (int y = top + fold + 2 * s; y < bottom - s; y += 2 * s)
+        painter.drawLine(left + 2 * s, y, right - 2 * s, y);
+    return pixmap;
+}
+
+// Every image of the icon file; a page drawn here when the file is missing or holds none, so that
+// the items never show without their picture.
+QIcon LoadPageIcon(const QString& path)
+{
+    QIcon icon;
+    QImageReader reader(platform::ResolvePath(path));
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    if (!icon.isNull())
+        return icon;
+    icon.addPixmap(DrawnPage(16));
+    icon.addPixmap(DrawnPage(32));
+    return icon;
+}
+
+void ReportFileError(const QString& action, const QString& path, const QString& reason)
+{
+    platform::MsgBox(action + QLatin1Char(' ') + path + QLatin1Char('\n') + reason, platform::MsgButtons::Ok,
+                     platform::MsgIcon::Exclamation);
+}
+
+QFrame* MakePanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+} // namespace
+
+Form5::Form5(QWidget* parent)
+    : QWidget(parent, Qt::Dialog), SSPanel2(MakePanel(this)),
+      SSCommand1(new platform::PictureButton(SSPanel2)), SSCommand2(new platform::PictureButton(SSPanel2)),
+      SSCommand3(new platform::PictureButton(SSPanel2)),
+      Command1(new platform::CommandButton(QStringLiteral("&Add"), SSPanel2)),
+      Command2(new platform::CommandButton(QStringLiteral("&Remove"), SSPanel2)),
+      Command3(new platform::CommandButton(QStringLiteral("&Edit"), SSPanel2)), SSPanel1(MakePanel(this)),
+      Label1(new QLabel(QStringLiteral("Site Name"), SSPanel1)), Text1(new platform::TextBox(SSPanel1)),
+      Label2(new QLabel(QStringLiteral("Root Folder"), SSPanel1)), Text2(new platform::TextBox(SSPanel1)),
+      Label3(new QLabel(QStringLiteral("Recent"), SSPanel1)), Combo1(new QComboBox(SSPanel1)),
+      ListView1(new QListWidget(this)), Command4(new platform::CommandButton(QStringLiteral("&Close"), this))
+{
+    setWindowTitle(QStringLiteral("Site Manager"));
+    // The metric twin of the 8-point face the places were measured with, so that captions fit.
+    QFont small = font();
+    small.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    small.setPointSize(8);
+    setFont(small);
+    PlaceControls();
+
+    SSCommand1->setIcon(ToolbarPicture(QStringLiteral("SSCommand1")));
+    SSCommand2->setIcon(ToolbarPicture(QStringLiteral("SSCommand2")));
+    SSCommand3->setIcon(ToolbarPicture(QStringLiteral("SSCommand3")));
+    // The blank page has no command to run, and shows that it has none.
+    SSCommand1->setEnabled(false);
+
+    Combo1->setEditable(false);
+    ListView1->setViewMode(QListView::IconMode);
+    ListView1->setMovement(QListView::Static);
+    ListView1->setResizeMode(QListView::Adjust);
+    ListView1->setIconSize(QSize(32, 32));
+    ListView1->setGridSize(QSize(100, 72));
+    ListView1->setWordWrap(true);
+    ListView1->setSortingEnabled(false);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    ConnectHandlers();
+    LoadRecentSites();
+}
+
+void Form5::PlaceControls()
+{
+    using platform::PlaceTwips;
+    PlaceTwips(this, 2415, 3975, 8235, 6180);
+    setFixedSize(size());
+    PlaceTwips(SSPanel2, 60, 60, 8115, 495);
+    PlaceTwips(SSCommand1, 60, 60, 375, 375);
+    PlaceTwips(SSCommand2, 480, 60, 435, 375);
+    PlaceTwips(SSCommand3, 960, 60, 435, 375);
+    PlaceTwips(Command1, 1500, 60, 555, 375);
+    PlaceTwips(Command2, 2100, 60, 795, 375);
+    PlaceTwips(Command3, 2940, 60, 795, 375);
+    PlaceTwips(SSPanel1, 60, 600, 8115, 615);
+    PlaceTwips(Label1, 120, 180, 795, 195);
+    PlaceTwips(Text1, 960, 120, 1575, 285);
+    PlaceTwips(Label2, 2700, 180, 975, 195);
+    PlaceTwips(Text2, 3780, 120, 1515, 285);
+    PlaceTwips(Label3, 5520, 180, 555, 255);
+    PlaceTwips(Combo1, 6120, 120, 1815, 315);
+    PlaceTwips(ListView1, 60, 1260, 8115, 3915);
+    PlaceTwips(Command4, 7200, 5700, 975, 375);
+}
+
+void Form5::ConnectHandlers()
+{
+    connect(Combo1, &QComboBox::activated, this, &Form5::PickRecentSite);
+    connect(SSCommand2, &QToolButton::clicked, this, &Form5::OpenSite);
+    connect(SSCommand3, &QToolButton::clicked, this, &Form5::SaveSite);
+    connect(Command1, &QPushButton::clicked, this, &Form5::AddPage);
+    connect(Command2, &QPushButton::clicked, this, &Form5::RemovePage);
+    connect(Command3, &QPushButton::clicked, this, &Form5::OpenSitePage);
+    connect(Command4, &QPushButton::clicked, this, &Form5::CloseSiteManager);
+}
+
+void Form5::LoadRecentSites()
+{
+    const QString home = Shared().HomePath;
+    platform::TextFileReader reader;
+    if (reader.Open(home + QStringLiteral("\\CORVANE.RCT")))
+        Combo1->addItems(ReadRecentSites(reader));
+    // A drop-down list shows nothing until the user picks.
+    Combo1->setCurrentIndex(-1);
+    ImageList1 = {LoadPageIcon(home + QStringLiteral("\\note06.ico"))};
+}
+
+void Form5::PickRecentSite(int index)
+{
+    const SiteBoxes boxes = SplitRecentEntry(Combo1->itemText(index));
+    Text1->SetText(boxes.SiteName);
+    Text2->SetText(boxes.RootFolder);
+}
+
+void Form5::OpenSite()
+{
+    platform::TextFileReader reader;
+    if (!reader.Open(SiteFilePath(Text2->Text(), Text1->Text(), QStringLiteral(".SIT"))))
+        return;
+    ListView1->clear();
+    for (const SitePage& page : ReadSitePages(reader))
+        AppendPage(page.Text, page.Key);
+}
+
+void Form5::SaveSite()
+{
+    QList<SitePage> pages;
+    for (int i = 0; i < ListView1->count(); ++i) {
+        const QListWidgetItem* item = ListView1->item(i);
+        pages.append({item->text(), item->data(kPageKeyRole).toString()});
+    }
+    const QString path = SiteFilePath(Text2->Text(), Text1->Text(), QStringLiteral(".sit"));
+    QString error;
+    if (!platform::WriteLines(path, SiteLines(pages), &error))
+        ReportFileError(QStringLiteral("Could not save"), path, error);
+}
+
+void Form5::AddPage()
+{
+    const QString key = platform::InputBox(kFileNamePrompt);
+    // The list is keyed by file name: a page already listed is shown, not added again.
+    if (QListWidgetItem* listed = FindPage(key)) {
+        ListView1->setCurrentItem(listed);
+        ListView1->scrollToItem(listed);
+        return;
+    }
+    AppendPage(platform::InputBox(kDescriptionPrompt), key);
+}
+
+void Form5::RemovePage()
+{
+    const QList<QListWidgetItem*> selected = ListView1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    delete ListView1->takeItem(ListView1->row(selected.first()));
+}
+
+void Form5::OpenSitePage()
+{
+    const QList<QListWidgetItem*> selected = ListView1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString path = Text2->Text() + QLatin1Char('\\') + selected.first()->data(kPageKeyRole).toString();
+    // Read before making the window, so that a page that cannot be read leaves no window whose save
+    // would overwrite it. A page not written yet opens empty, and its first save creates it.
+    platform::DecodedText page;
+    if (QFileInfo::exists(platform::ResolvePath(path))) {
+        QString error;
+        if (!ReadPage(path, page, &error)) {
+            ReportFileError(QStringLiteral("Could not open"), path, error);
+            return;
+        }
+    }
+    Form2* window = CreateDocumentWindow();
+    window->PageEncoding = page.encoding;
+    window->PageLineEnd = page.lineEnd;
+    window->Text1->SetText(page.text);
+    // Captioned after the text, whose change marked the caption it replaces: the page starts unmarked.
+    window->SetCaption(path);
+}
+
+void Form5::CloseSiteManager()
+{
+    hide();
+}
+
+QListWidgetItem* Form5::FindPage(const QString& key) const
+{
+    for (int i = 0; i < ListView1->count(); ++i) {
+        if (ListView1->item(i)->data(kPageKeyRole).toString() == key)
+            return ListView1->item(i);
+    }
+    return nullptr;
+}
+
+void Form5::AppendPage(const QString& text, const QString& key)
+{
+    auto* item = new QListWidgetItem(ImageList1.value(0), text);
+    item->setData(kPageKeyRole, key);
+    ListView1->addItem(item);
+}

@@ -1,11 +1,59 @@
-// The site manager "Site Manager".
+// The site manager "Site Manager": a site's page list, opened from and saved to its site file,
+// and each page opened for editing in a document window.
 #pragma once
 
-#include <QWidget>
+#include "platform/buttons.h"
+#include "platform/text_box.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+
+// The item data that holds a page's file name, the page list's key.
+inline constexpr int kPageKeyRole = Qt::UserRole;
 
 class Form5 final : public QWidget
 {
     Q_OBJECT
 public:
     explicit Form5(QWidget* parent = nullptr);
+
+    QFrame* const SSPanel2;
+    platform::PictureButton* const SSCommand1;
+    platform::PictureButton* const SSCommand2;
+    platform::PictureButton* const SSCommand3;
+    platform::CommandButton* const Command1;
+    platform::CommandButton* const Command2;
+    platform::CommandButton* const Command3;
+    QFrame* const SSPanel1;
+    QLabel* const Label1;
+    platform::TextBox* const Text1;
+    QLabel* const Label2;
+    platform::TextBox* const Text2;
+    QLabel* const Label3;
+    QComboBox* const Combo1;
+    // Large icons with the descriptions, in the page list's order; each item keeps its file name
+    // as its key (item data).
+    QListWidget* const ListView1;
+    platform::CommandButton* const Command4;
+
+    void LoadRecentSites();
+    void PickRecentSite(int index);
+    void OpenSite();
+    void SaveSite();
+    void AddPage();
+    void RemovePage();
+    void OpenSitePage();
+    void CloseSiteManager();
+
+private:
+    void PlaceControls();
+    void ConnectHandlers();
+    QListWidgetItem* FindPage(const QString& key) const;
+    void AppendPage(const QString& text, const QString& key);
+
+    // The list view's large icons; image 1 is the page icon.
+    QList<QIcon> ImageList1;
 };

@@ -1,0 +1,402 @@
+#include "sites/site_manager.h"
+
+#include "editor/document_window.h"
+#include "editor/shared_state.h"
+#include "platform/text_box.h"
+#include "support/scripted_prompter.h"
+#include "support/write_failure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using testing_support::PromptKind;
+using testing_support::ScriptedTest;
+
+namespace {
+
+const QByteArray kBlanks30(30, ' ');
+
+} // namespace
+
+class SiteManager : public ScriptedTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedTest::SetUp();
+        Shared().HomePath = QStringLiteral("\\Home");
+        QDir(root.path()).mkpath(QStringLiteral("Home"));
+        QDir(root.path()).mkpath(QStringLiteral("site"));
+        area = std::make_unique<QMdiArea>();
+        Shared().DocumentArea = area.get();
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        area.reset();
+        ScriptedTest::TearDown();
+    }
+
+    Form5* Show()
+    {
+        form = new Form5;
+        form->show();
+        return form;
+    }
+
+    // The site "mine" in the folder "site" of the drive root, its boxes typed as the user would.
+    Form5* ShowSite(const char* name = "mine")
+    {
+        Show();
+        QTest::keyClicks(form->Text1, QString::fromLatin1(name));
+        QTest::keyClicks(form->Text2, QStringLiteral("\\site"));
+        return form;
+    }
+
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    void Select(int row) { form->ListView1->setCurrentRow(row); }
+
+    QStringList Keys() const
+    {
+        QStringList keys;
+        for (int i = 0; i < form->ListView1->count(); ++i)
+            keys << form->ListView1->item(i)->data(kPageKeyRole).toString();
+        return keys;
+    }
+
+    QStringList Descriptions() const
+    {
+        QStringList texts;
+        for (int i = 0; i < form->ListView1->count(); ++i)
+            texts << form->ListView1->item(i)->text();
+        return texts;
+    }
+
+    void Add(const QString& fileName, const QString& description)
+    {
+        prompts->ExpectInput(fileName);
+        prompts->ExpectInput(description);
+        Click(form->Command1);
+    }
+
+    std::unique_ptr<QMdiArea> area;
+    QPointer<Form5> form;
+};
+
+TEST_F(SiteManager, ControlsAndPlaces)
+{
+    Show();
+    EXPECT_EQ(form->windowTitle(), "Site Manager");
+    EXPECT_TRUE(form->isWindow());
+    EXPECT_EQ(form->size(), QSize(549, 412));
+    const struct
+    {
+        QWidget* control;
+        QRect place;
+    } places[] = {
+        {form->SSPanel2, {4, 4, 541, 33}},    {form->SSCommand1, {4, 4, 25, 25}},
+        {form->SSCommand3, {64, 4, 29, 25}},  {form->Command3, {196, 4, 53, 25}},
+        {form->SSPanel1, {4, 40, 541, 41}},   {form->Text2, {252, 8, 101, 19}},
+        {form->Combo1, {408, 8, 121, 21}},    {form->ListView1, {4, 84, 541, 261}},
+        {form->Command4, {480, 380, 65, 25}},
+    };
+    for (const auto& p : places)
+        EXPECT_EQ(p.control->geometry(), p.place) << p.control->metaObject()->className();
+    EXPECT_EQ(form->Command1->text(), "&Add");
+    EXPECT_EQ(form->Command2->text(), "&Remove");
+    EXPECT_EQ(form->Command3->text(), "&Edit");
+    EXPECT_EQ(form->Command4->text(), "&Close");
+    EXPECT_EQ(form->Label1->text(), "Site Name");
+    EXPECT_EQ(form->Label2->text(), "Root Folder");
+    EXPECT_EQ(form->Label3->text(), "Recent");
+    EXPECT_FALSE(form->SSCommand1->isEnabled());
+    EXPECT_FALSE(form->Combo1->isEditable());
+    EXPECT_EQ(form->ListView1->viewMode(), QListView::IconMode);
+}
+
+TEST_F(SiteManager, OpenThenSaveRewritesTheFileByteForByte)
+{
+    // Lines of 30 or more characters come back as they were; a shorter one gains its padding, and a
+    // last line without a line end gains CR LF. The file's name is in another letter case than the box.
+    WriteFile("site/Mine.SIT", "Exactly thirty characters longexact.htm\r\n"
+                               "Home page                     index.htm\r\n"
+                               "Home page                     \r\n"
+                               "Short\r\n"
+                               "No line end                   last.htm");
+    ShowSite("MINE");
+    Click(form->SSCommand2);
+    EXPECT_EQ(Keys(), QStringList({"exact.htm", "index.htm", "", "last.htm"}));
+    EXPECT_EQ(form->ListView1->item(1)->text(), "Home page                     ");
+    ASSERT_FALSE(form->ListView1->item(0)->icon().isNull());
+
+    Click(form->SSCommand3);
+    // "Short" repeats the empty file name of the line above it, so it is not listed twice.
+    EXPECT_EQ(ReadFile("site/Mine.SIT"), "Exactly thirty characters longexact.htm\r\n"
+                                         "Home page                     index.htm\r\n"
+                                         "Home page                     \r\n"
+                                         "No line end                   last.htm\r\n");
+    EXPECT_EQ(QDir(RootPath("site")).entryList(QDir::Files), QStringList({"Mine.SIT"}));
+    EXPECT_TRUE(prompts->asked.isEmpty());
+}
+
+TEST_F(SiteManager, EmptyAndMissingSiteFiles)
+{
+    ShowSite();
+    Add("a.htm", "A");
+    // A missing site file leaves the list as it was.
+    Click(form->SSCommand2);
+    EXPECT_EQ(Keys(), QStringList({"a.htm"}));
+    // An empty one clears it, and an empty list saves as an empty file.
+    WriteFile("site/mine.sit", "");
+    Click(form->SSCommand2);
+    EXPECT_EQ(form->ListView1->count(), 0);
+    WriteFile("site/mine.sit", "Old                           old.htm\r\n");
+    Click(form->SSCommand3);
+    EXPECT_EQ(ReadFile("site/mine.sit"), "");
+}
+
+TEST_F(SiteManager, AddedPagesSaveInListOrder)
+{
+    ShowSite();
+    Add("z.htm", "Zebra");
+    Add("a.htm", "A description of more than thirty characters");
+    Add("sub\\m.htm", "Exactly thirty characters long");
+    EXPECT_EQ(Descriptions(), QStringList({"Zebra", "A description of more than thirty characters",
+                                           "Exactly thirty characters long"}));
+    ASSERT_GE(prompts->asked.size(), 2);
+    EXPECT_EQ(prompts->asked[0].text, "Enter a filename, relative to the root folder");
+    EXPECT_EQ(prompts->asked[0].title, "Corvane 32-bit v1.6");
+    EXPECT_EQ(prompts->asked[1].text, "Enter a description for this page");
+
+    Click(form->SSCommand3);
+    EXPECT_EQ(ReadFile("site/mine.sit"), "Zebra                         z.htm\r\n"
+                                         "A description of more than thia.htm\r\n"
+                                         "Exactly thirty characters longsub\\m.htm\r\n");
+}
+
+TEST_F(SiteManager, AddWithBothBoxesCancelledAndAFileNameAlreadyListed)
+{
+    ShowSite();
+    Add("", "");
+    EXPECT_EQ(Keys(), QStringList({""}));
+    EXPECT_EQ(Descriptions(), QStringList({""}));
+    Add("a.htm", "A");
+
+    // A listed file name, the empty one too, selects its item and asks nothing more.
+    for (const QString& listed : {QStringLiteral("a.htm"), QString()}) {
+        prompts->asked.clear();
+        prompts->ExpectInput(listed);
+        Click(form->Command1);
+        EXPECT_EQ(prompts->asked.size(), 1);
+        EXPECT_EQ(form->ListView1->count(), 2);
+        ASSERT_EQ(form->ListView1->selectedItems().size(), 1);
+        EXPECT_EQ(form->ListView1->selectedItems().first()->data(kPageKeyRole).toString(), listed);
+    }
+
+    Click(form->SSCommand3);
+    EXPECT_EQ(ReadFile("site/mine.sit"), kBlanks30 + "\r\nA                             a.htm\r\n");
+}
+
+TEST_F(SiteManager, RemoveTakesOutTheSelectedPage)
+{
+    ShowSite();
+    Add("a.htm", "A");
+    Add("b.htm", "B");
+    Add("c.htm", "C");
+    form->ListView1->clearSelection();
+    Click(form->Command2);
+    EXPECT_EQ(Keys(), QStringList({"a.htm", "b.htm", "c.htm"}));
+    Select(1);
+    Click(form->Command2);
+    EXPECT_EQ(Keys(), QStringList({"a.htm", "c.htm"}));
+    EXPECT_FALSE(QFileInfo::exists(RootPath("site/mine.sit")));
+}
+
+TEST_F(SiteManager, FailedSaveSaysSoAndKeepsFileAndList)
+{
+    const QByteArray old = "Old                           old.htm\r\n";
+    WriteFile("site/mine.sit", old);
+    ShowSite();
+    Add("a.htm", "A description long enough to pass the write limit");
+    prompts->ExpectMessage(platform::MsgResult::Ok);
+    {
+        testing_support::WriteFailure full;
+        Click(form->SSCommand3);
+    }
+    ASSERT_EQ(prompts->asked.size(), 3);
+    EXPECT_EQ(prompts->asked[2].kind, PromptKind::Message);
+    EXPECT_TRUE(prompts->asked[2].text.startsWith("Could not save \\site\\mine.sit"))
+        << prompts->asked[2].text.toStdString();
+    EXPECT_EQ(ReadFile("site/mine.sit"), old);
+    EXPECT_EQ(Keys(), QStringList({"a.htm"}));
+}
+
+TEST_F(SiteManager, RecentSitesFillTheBoxesOnly)
+{
+    WriteFile("Home/corvane.rct", "\"Mine\",\"\\site\"\r\n"
+                                  "\"Yours, truly\",\"C:\\YOURS\"\r\n"
+                                  "Two lines\r\n"
+                                  "  C:\\TWO\r\n"
+                                  "Orphan\r\n");
+    ShowSite("other");
+    Add("keep.htm", "Kept");
+    EXPECT_EQ(form->Combo1->count(), 3);
+    EXPECT_EQ(form->Combo1->itemText(1), "Yours, truly,C:\\YOURS");
+    EXPECT_EQ(form->Combo1->itemText(2), "Two lines,C:\\TWO");
+    EXPECT_EQ(form->Combo1->currentIndex(), -1);
+
+    const struct
+    {
+        int entry;
+        QString name;
+        QString root;
+    } picks[] = {
+        {0, "Mine", "\\site"},
+        {1, "Yours", " truly,C:\\YOURS"},
+        {2, "Two lines", "C:\\TWO"},
+    };
+    for (const auto& p : picks) {
+        form->Combo1->setCurrentIndex(p.entry);
+        emit form->Combo1->activated(p.entry);
+        EXPECT_EQ(form->Text1->Text(), p.name);
+        EXPECT_EQ(form->Text2->Text(), p.root);
+    }
+    EXPECT_EQ(Keys(), QStringList({"keep.htm"}));
+}
+
+TEST_F(SiteManager, CloseHidesAndKeepsEverything)
+{
+    ShowSite();
+    Add("a.htm", "A");
+    Click(form->Command4);
+    EXPECT_FALSE(form->isVisible());
+    form->show();
+    EXPECT_EQ(form->Text1->Text(), "mine");
+    EXPECT_EQ(Keys(), QStringList({"a.htm"}));
+}
+
+TEST_F(SiteManager, MissingPageIconIsDrawnInstead)
+{
+    ShowSite();
+    Add("a.htm", "A");
+    const QIcon icon = form->ListView1->item(0)->icon();
+    EXPECT_FALSE(icon.pixmap(32, 32).isNull());
+    EXPECT_FALSE(icon.pixmap(32, 32).toImage().allGray());
+}
+
+class SitePages : public SiteManager
+{
+protected:
+    void SetUp() override
+    {
+        SiteManager::SetUp();
+        WriteFile("site/index.htm", "<html>\r\n\xe9t\xe9\r\n</html>\r\n");
+        Shared().EditorFont = {"Liberation Mono", 20, -1, -1, -1};
+        ShowSite();
+        Add("index.htm", "Home");
+        Select(0);
+    }
+};
+
+TEST_F(SitePages, EditOpensThePageUnmarkedWithoutHeaderOrFont)
+{
+    const QFont defaultFont = platform::MultiLineTextBox().font();
+    Click(form->Command3);
+    EXPECT_EQ(Shared().DocCount, 1);
+    EXPECT_EQ(Shared().DocWindows.size(), 2);
+    Form2* page = ActiveDocument();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Shared().DocWindows[1], page);
+    EXPECT_EQ(page->Caption(), "\\site\\index.htm");
+    EXPECT_EQ(page->Text1->Text(), QString::fromUtf8("<html>\n\u00e9t\u00e9\n</html>\n"));
+    EXPECT_EQ(page->Text1->font(), defaultFont);
+
+    // Saved unedited, it comes back byte for byte; closed unedited, it asks nothing.
+    ASSERT_TRUE(SaveDocument(page));
+    EXPECT_EQ(ReadFile("site/index.htm"), "<html>\r\n\xe9t\xe9\r\n</html>\r\n");
+    page->close();
+    EXPECT_EQ(Shared().DocCount, 0);
+    EXPECT_EQ(prompts->asked.size(), 2);
+}
+
+TEST_F(SitePages, EditTwiceOpensTwoWindowsAndNothingSelectedOpensNone)
+{
+    Click(form->Command3);
+    Click(form->Command3);
+    EXPECT_EQ(Shared().DocCount, 2);
+    EXPECT_EQ(area->subWindowList().size(), 2);
+    for (QMdiSubWindow* window : area->subWindowList())
+        EXPECT_EQ(window->windowTitle(), "\\site\\index.htm");
+
+    form->ListView1->clearSelection();
+    Click(form->Command3);
+    EXPECT_EQ(Shared().DocCount, 2);
+}
+
+TEST_F(SitePages, RootFolderIsReadWhenEditRuns)
+{
+    QDir(root.path()).mkpath(QStringLiteral("other"));
+    WriteFile("other/index.htm", "other");
+    form->Text2->SetText(QStringLiteral("\\OTHER"));
+    Click(form->Command3);
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(ActiveDocument()->Caption(), "\\OTHER\\index.htm");
+    EXPECT_EQ(ActiveDocument()->Text1->Text(), "other");
+}
+
+TEST_F(SitePages, PageNotYetWrittenOpensEmptyAndSaveCreatesIt)
+{
+    Add("new.htm", "New");
+    Select(1);
+    Click(form->Command3);
+    Form2* page = ActiveDocument();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Caption(), "\\site\\new.htm");
+    EXPECT_EQ(page->Text1->Text(), "");
+    QTest::keyClicks(page->Text1, QStringLiteral("hi"));
+    EXPECT_EQ(page->Caption(), "\\site\\new.htm *");
+    ASSERT_TRUE(SaveDocument(page));
+    EXPECT_EQ(ReadFile("site/new.htm"), "hi\r\n");
+}
+
+TEST_F(SitePages, PageThatCannotBeReadOpensNoWindow)
+{
+    QDir(root.path()).mkpath(QStringLiteral("site/folder.htm"));
+    Add("folder.htm", "A folder");
+    Select(1);
+    prompts->ExpectMessage(platform::MsgResult::Ok);
+    Click(form->Command3);
+    EXPECT_EQ(Shared().DocCount, 0);
+    EXPECT_EQ(ActiveDocument(), nullptr);
+    ASSERT_EQ(prompts->asked.size(), 5);
+    EXPECT_TRUE(prompts->asked[4].text.contains("\\site\\folder.htm"))
+        << prompts->asked[4].text.toStdString();
+}
+
+// The files that ship in the home folder: the known sites name the sample site, whose pages open,
+// and the page icon holds both sizes.
+TEST_F(SiteManager, ShippedSampleSiteOpensFromRecent)
+{
+    const QString data = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data/");
+    QDir(root.path()).mkpath(QStringLiteral("Home/sample-site"));
+    for (const char* name : {"CORVANE.RCT", "note06.ico", "sample-site/Sample.sit", "sample-site/index.htm"})
+        ASSERT_TRUE(QFile::copy(data + name, RootPath(QStringLiteral("Home/") + name))) << name;
+    // Start-up makes the home folder the current one, where the uninstalled known-sites file looks.
+    QDir::setCurrent(RootPath("Home"));
+    Show();
+    ASSERT_EQ(form->Combo1->count(), 1);
+    emit form->Combo1->activated(0);
+    Click(form->SSCommand2);
+    ASSERT_GE(form->ListView1->count(), 1);
+    const QList<QSize> sizes = form->ListView1->item(0)->icon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
+    Select(0);
+    Click(form->Command3);
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_TRUE(ActiveDocument()->Text1->Text().contains("<HTML>"));
+}
