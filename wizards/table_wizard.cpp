@@ -1,3 +1,210 @@
 #include "wizards/table_wizard.h"
 
-Form15::Form15(QWidget* parent) : QWidget(parent, Qt::Dialog) {}
+#include "editor/document_window.h"
+#include "editor/shared_state.h"
+#include "platform/forms.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/values.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+constexpr int kCellMargin = 500; // twips beside an answer's text
+
+QLabel* RightAligned(const char* caption, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+double BoxNumber(const QString& text)
+{
+    return platform::RoundHalfEven(platform::Val(text));
+}
+
+std::optional<int> GridCount(double number, int largest)
+{
+    if (!(number >= 1)) // NaN too
+        return std::nullopt;
+    return number >= largest ? largest : int(number);
+}
+
+QStringList TableFragments(const QString& border, const QString& background, bool useHeadings,
+                           const QStringList& headings, const QList<QStringList>& cells,
+                           const QString& lineBreak)
+{
+    QStringList fragments;
+    fragments << QStringLiteral("<table border=") + border + QStringLiteral(" bgcolor=") + background +
+                     QStringLiteral(">") + lineBreak;
+    if (useHeadings) {
+        fragments << QStringLiteral("<tr>");
+        for (const QString& heading : headings)
+            fragments << QStringLiteral("<th>") + heading;
+        fragments << lineBreak;
+    }
+    for (const QStringList& row : cells) {
+        fragments << QStringLiteral("<tr>");
+        for (const QString& cell : row)
+            fragments << QStringLiteral("<td>") + cell;
+        fragments << lineBreak;
+    }
+    fragments << QStringLiteral("</table>");
+    return fragments;
+}
+
+Form15::Form15(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Label1(new QLabel(
+          QStringLiteral(
+              "The table wizard will help you create a table by entering dimensions and data below."),
+          this)),
+      Frame1(new QGroupBox(QStringLiteral("Dimensions"), this)), Label2(RightAligned("Rows (Y)", Frame1)),
+      Text1(new platform::TextBox(Frame1)), Label3(RightAligned("Columns (X)", Frame1)),
+      Text2(new platform::TextBox(Frame1)), Check1(new QCheckBox(QStringLiteral("Use Headings"), Frame1)),
+      Label4(RightAligned("Border", Frame1)), Text3(new platform::TextBox(Frame1)),
+      Label5(RightAligned("Background", Frame1)), Text4(new platform::TextBox(Frame1)),
+      Frame2(new QGroupBox(QStringLiteral("Headings"), this)), Grid1(new platform::Grid(Frame2)),
+      Frame3(new QGroupBox(QStringLiteral("Data"), this)), Grid2(new platform::Grid(Frame3)),
+      Command1(new platform::CommandButton(QStringLiteral("Cr&eate"), this)),
+      Command2(new platform::CommandButton(QStringLiteral("&Close"), this))
+{
+    setWindowTitle(QStringLiteral("Table Wizard"));
+    platform::PlaceTwips(this, 2370, 2205, 7935, 6495);
+    setFixedSize(size());
+
+    QFont heading(QStringLiteral("MS Sans Serif"));
+    heading.setPointSizeF(9.75);
+    Label1->setFont(heading);
+    Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label1->setAlignment(Qt::AlignCenter);
+    platform::PlaceTwips(Label1, 60, 120, 7815, 315);
+
+    platform::PlaceTwips(Frame1, 60, 540, 7815, 975);
+    platform::PlaceTwips(Label2, 240, 240, 975, 315);
+    platform::PlaceTwips(Text1, 1320, 180, 915, 345);
+    platform::PlaceTwips(Label3, 2400, 240, 915, 255);
+    platform::PlaceTwips(Text2, 3480, 180, 855, 315);
+    platform::PlaceTwips(Check1, 4620, 180, 1515, 315);
+    Check1->setChecked(true);
+    platform::PlaceTwips(Label4, 240, 660, 975, 255);
+    platform::PlaceTwips(Text3, 1320, 600, 915, 285);
+    Text3->SetText(QStringLiteral("0"));
+    platform::PlaceTwips(Label5, 2400, 600, 915, 315);
+    platform::PlaceTwips(Text4, 3480, 600, 855, 285);
+    Text4->SetText(QStringLiteral("#FFFFFF"));
+
+    platform::PlaceTwips(Frame2, 60, 1560, 7815, 1275);
+    platform::PlaceTwips(Grid1, 120, 240, 7575, 735);
+    platform::PlaceTwips(Frame3, 60, 2880, 7815, 2835);
+    platform::PlaceTwips(Grid2, 120, 300, 7575, 2415);
+    platform::PlaceTwips(Command1, 6000, 5940, 915, 435);
+    platform::PlaceTwips(Command2, 7020, 5940, 855, 435);
+
+    connect(Text1, &platform::TextBox::Change, this, &Form15::SetTableRows);
+    connect(Text2, &platform::TextBox::Change, this, &Form15::SetTableColumns);
+    connect(Check1, &QCheckBox::clicked, this, &Form15::ToggleHeadings);
+    connect(Grid1, &platform::Grid::Click, this, &Form15::EnterHeading);
+    connect(Grid2, &platform::Grid::Click, this, &Form15::EnterCellData);
+    connect(Command1, &QPushButton::clicked, this, &Form15::GenerateTable);
+    connect(Command2, &QPushButton::clicked, this, &Form15::CloseTableWizard);
+}
+
+void Form15::addtext(const QString& A)
+{
+    if (Form2* page = ActiveDocument())
+        page->Text1->SetSelText(A);
+}
+
+void Form15::SetTableRows()
+{
+    if (const std::optional<int> rows = GridCount(BoxNumber(Text1->Text()), platform::Grid::kMaxRows))
+        Grid2->SetRows(*rows);
+}
+
+void Form15::SetTableColumns()
+{
+    if (const std::optional<int> cols = GridCount(BoxNumber(Text2->Text()), platform::Grid::kMaxCols)) {
+        Grid1->SetCols(*cols);
+        Grid2->SetCols(*cols);
+    }
+}
+
+void Form15::ToggleHeadings()
+{
+    Grid1->SetEnabled(Check1->isChecked());
+}
+
+int Form15::AnswerWidth(const QString& answer) const
+{
+    return platform::TwipsFromPixels(QFontMetrics(font()).horizontalAdvance(answer)) + kCellMargin;
+}
+
+void Form15::WidenColumn(int c, int W)
+{
+    if (Grid2->ColWidth(c) < W || Grid1->ColWidth(c) < W) {
+        Grid2->SetColWidth(c, W);
+        Grid1->SetColWidth(c, W);
+    }
+}
+
+void Form15::EnterHeading()
+{
+    const int c = Grid1->Col();
+    const QString answer =
+        platform::InputBox(QStringLiteral("Enter the heading for column ") + QString::number(c));
+    Grid1->SetText(answer);
+    const int W = AnswerWidth(answer);
+    Grid1->SetColWidth(c, W);
+    WidenColumn(c, W);
+}
+
+void Form15::EnterCellData()
+{
+    const int c = Grid2->Col();
+    const int r = Grid2->Row();
+    const QString answer =
+        platform::InputBox(QStringLiteral("Enter the data for column ") + QString::number(c) +
+                           QStringLiteral(" row ") + QString::number(r));
+    Grid2->SetText(answer);
+    WidenColumn(c, AnswerWidth(answer));
+}
+
+void Form15::GenerateTable()
+{
+    // Read through the current cell, as the grids give their texts, which leaves the last cell current.
+    QStringList headings;
+    if (Check1->isChecked()) {
+        for (int c = 0; c < Grid1->Cols(); ++c) {
+            Grid1->SetCol(c);
+            headings << Grid1->Text();
+        }
+    }
+    QList<QStringList> cells;
+    cells.reserve(Grid2->Rows());
+    for (int r = 0; r < Grid2->Rows(); ++r) {
+        QStringList row;
+        row.reserve(Grid2->Cols());
+        for (int c = 0; c < Grid2->Cols(); ++c) {
+            Grid2->SetCol(c);
+            Grid2->SetRow(r);
+            row << Grid2->Text();
+        }
+        cells << row;
+    }
+    const QStringList fragments =
+        TableFragments(Text3->Text(), Text4->Text(), Check1->isChecked(), headings, cells, Shared().CrLf);
+    // The largest grids make a table of some hundred thousand inserts: show that the editor works.
+    const platform::WaitCursor wait;
+    for (const QString& fragment : fragments)
+        addtext(fragment);
+}
+
+void Form15::CloseTableWizard()
+{
+    hide();
+}

@@ -1,11 +1,71 @@
-// The table wizard "Table Wizard".
+// The table wizard "Table Wizard": a table's size, border, background and headings, its cells typed
+// through input boxes, and its HTML inserted into the active page.
 #pragma once
 
+#include "platform/buttons.h"
+#include "platform/grid.h"
+#include "platform/text_box.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QList>
+#include <QStringList>
 #include <QWidget>
+
+#include <optional>
+
+// The number in the rows or columns box, rounded to a whole number as the grid rounds it.
+double BoxNumber(const QString& text);
+
+// The count a grid gets for a box's number: nothing for a number below 1 (0.4 rounds to 0), the
+// largest count the grid takes for one above it.
+std::optional<int> GridCount(double number, int largest);
+
+// The table's HTML in the fragments it is inserted in, one addtext each: the table tag, the heading
+// row when useHeadings, a row per entry of cells (each the texts of its columns), "</table>".
+QStringList TableFragments(const QString& border, const QString& background, bool useHeadings,
+                           const QStringList& headings, const QList<QStringList>& cells,
+                           const QString& lineBreak);
 
 class Form15 final : public QWidget
 {
     Q_OBJECT
 public:
     explicit Form15(QWidget* parent = nullptr);
+
+    QLabel* const Label1;
+    QGroupBox* const Frame1;
+    QLabel* const Label2;
+    platform::TextBox* const Text1; // rows
+    QLabel* const Label3;
+    platform::TextBox* const Text2; // columns
+    QCheckBox* const Check1;
+    QLabel* const Label4;
+    platform::TextBox* const Text3; // border
+    QLabel* const Label5;
+    platform::TextBox* const Text4; // background
+    QGroupBox* const Frame2;
+    platform::Grid* const Grid1; // headings
+    QGroupBox* const Frame3;
+    platform::Grid* const Grid2; // data
+    platform::CommandButton* const Command1;
+    platform::CommandButton* const Command2;
+
+    // Puts A in place of the active page's selection; nothing when no page is open.
+    void addtext(const QString& A);
+
+private:
+    void SetTableRows();
+    void SetTableColumns();
+    void ToggleHeadings();
+    void EnterHeading();
+    void EnterCellData();
+    void GenerateTable();
+    void CloseTableWizard();
+
+    // The answer's width in the dialog's font plus the cell's margin, in twips.
+    int AnswerWidth(const QString& answer) const;
+    // Both grids' column c at W when either is narrower.
+    void WidenColumn(int c, int W);
 };
