@@ -189,6 +189,7 @@ Form14::Form14(QWidget* parent)
       Command2(new platform::CommandButton(QStringLiteral("&Close"), this))
 {
     setWindowTitle(QStringLiteral("Find Text"));
+    setFont(platform::DialogFont());
     platform::PlaceTwips(this, 3300, 3180, 5055, 1770);
     setFixedSize(size());
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

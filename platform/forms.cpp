@@ -14,6 +14,15 @@ void SizeTwips(QWidget* widget, int width, int height)
     widget->resize(Twips(width), Twips(height));
 }
 
+QFont DialogFont(qreal points)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPointSizeF(points);
+    return font;
+}
+
 QColor QBColor(int index)
 {
     static constexpr std::array<QRgb, 16> kColours = {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -22,6 +23,10 @@ constexpr int TwipsFromPixels(int pixels)
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
 void SizeTwips(QWidget* widget, int width, int height);
+
+// The face the dialogs' places were measured with: "MS Sans Serif" at 8 points, here through its
+// metric twin, so that captions fit their fixed places.
+QFont DialogFont(qreal points = 8);
 
 // One of the 16 basic colours, 0 black to 15 bright white.
 QColor QBColor(int index);

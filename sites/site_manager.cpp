@@ -86,11 +86,7 @@ Form5::Form5(QWidget* parent)
       ListView1(new QListWidget(this)), Command4(new platform::CommandButton(QStringLiteral("&Close"), this))
 {
     setWindowTitle(QStringLiteral("Site Manager"));
-    // The metric twin of the 8-point face the places were measured with, so that captions fit.
-    QFont small = font();
-    small.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    small.setPointSize(8);
-    setFont(small);
+    setFont(platform::DialogFont());
     PlaceControls();
 
     SSCommand1->setIcon(ToolbarPicture(QStringLiteral("SSCommand1")));

@@ -77,9 +77,8 @@ Form15::Form15(QWidget* parent)
     platform::PlaceTwips(this, 2370, 2205, 7935, 6495);
     setFixedSize(size());
 
-    QFont heading(QStringLiteral("MS Sans Serif"));
-    heading.setPointSizeF(9.75);
-    Label1->setFont(heading);
+    setFont(platform::DialogFont());
+    Label1->setFont(platform::DialogFont(9.75));
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1->setAlignment(Qt::AlignCenter);
     platform::PlaceTwips(Label1, 60, 120, 7815, 315);
