@@ -4,15 +4,32 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace platform {
 
 QString ToTextBoxLineBreaks(const QString& text)
 {
-    if (!text.contains('\r'))
+    qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    if (cr < 0)
         return text;
-    QString result = text;
-    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    result.replace('\r', '\n');
+    // One pass copying the runs between CRs: QString::replace with a shorter text is several times
+    // slower, which showed on a pasted 10 MB page.
+    const QChar* const data = text.constData();
+    const qsizetype size = text.size();
+    QString result(size, Qt::Uninitialized);
+    QChar* out = result.data();
+    qsizetype from = 0;
+    while (cr >= 0) {
+        out = std::copy(data + from, data + cr, out);
+        *out++ = QLatin1Char('\n');
+        from = cr + 1;
+        if (from < size && data[from] == QLatin1Char('\n'))
+            ++from;
+        cr = text.indexOf(QLatin1Char('\r'), from);
+    }
+    out = std::copy(data + from, data + size, out);
+    result.truncate(out - result.constData());
     return result;
 }
 
