@@ -3,6 +3,7 @@
 #include "editor/main_window.h"
 #include "editor/shared_state.h"
 #include "platform/services.h"
+#include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 #include "support/write_failure.h"
 
@@ -14,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using platform::MsgResult;
-using testing_support::ScriptedTest;
+using testing_support::MainWindowTest;
 
 namespace {
 
@@ -26,34 +27,12 @@ const QString kHeader =
 
 } // namespace
 
-class Documents : public ScriptedTest
+class Documents : public MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ScriptedTest::SetUp();
-        main = std::make_unique<MDIForm1>();
-        main->show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        ScriptedTest::TearDown();
-    }
-
-    // Opens a file through File > Open.
-    Form2* Open(const QString& name)
-    {
-        prompts->ExpectOpen(RootPath(name));
-        main->FILEOPEN->trigger();
-        return ActiveDocument();
-    }
-
     void Type(Form2* page, const char* keys) { QTest::keyClicks(page->Text1, QString::fromLatin1(keys)); }
 
     int WindowCount() const { return int(main->DocumentArea->subWindowList().size()); }
-
-    std::unique_ptr<MDIForm1> main;
 };
 
 TEST(DocumentHeader, NamesTheYearAndTheOwner)

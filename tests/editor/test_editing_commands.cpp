@@ -2,6 +2,7 @@
 #include "editor/editing_commands.h"
 #include "editor/main_window.h"
 #include "editor/shared_state.h"
+#include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
 #include <QClipboard>
@@ -14,8 +15,8 @@
 
 #include <functional>
 
+using testing_support::MainWindowTest;
 using testing_support::PromptKind;
-using testing_support::ScriptedTest;
 
 TEST(HexTriplet, ReordersTheValueIntoRedGreenBlue)
 {
@@ -31,28 +32,13 @@ TEST(HexTriplet, ReordersTheValueIntoRedGreenBlue)
         EXPECT_EQ(HexTriplet(c.colour), QLatin1String(c.hex)) << c.colour;
 }
 
-class EditingCommands : public ScriptedTest
+class EditingCommands : public MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ScriptedTest::SetUp();
-        main = std::make_unique<MDIForm1>();
-        main->show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        ScriptedTest::TearDown();
-    }
-
     // A saved page, opened through File > Open, so that its caption carries no mark until it changes.
-    Form2* Open(const QString& name, const QByteArray& bytes)
+    Form2* OpenSaved(const QString& name, const QByteArray& bytes)
     {
-        WriteFile(name, bytes);
-        prompts->ExpectOpen(RootPath(name));
-        main->FILEOPEN->trigger();
-        Form2* page = ActiveDocument();
+        Form2* page = Open(name, bytes);
         EXPECT_TRUE(page && !page->Caption().endsWith(kChangedMark));
         return page;
     }
@@ -78,8 +64,6 @@ protected:
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     static QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
-
-    std::unique_ptr<MDIForm1> main;
 };
 
 TEST_F(EditingCommands, TagButtonPutsItsCaptionInPlaceOfTheSelection)
@@ -98,7 +82,7 @@ TEST_F(EditingCommands, TagButtonPutsItsCaptionInPlaceOfTheSelection)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        Form2* page = Open("page.htm", "<p>word</p>\r\n");
+        Form2* page = OpenSaved("page.htm", "<p>word</p>\r\n");
         Select(page, c.start, c.length);
         Click(TagButton(c.button));
         EXPECT_EQ(page->Text1->Text(), QLatin1String(c.text));
@@ -110,7 +94,7 @@ TEST_F(EditingCommands, TagButtonPutsItsCaptionInPlaceOfTheSelection)
 
 TEST_F(EditingCommands, CutThenPasteRestoresTheText)
 {
-    Form2* page = Open("page.htm", "<p>a word here</p>\r\n");
+    Form2* page = OpenSaved("page.htm", "<p>a word here</p>\r\n");
     const QString original = page->Text1->Text();
     Select(page, 5, 5);
     Click(main->SSCommand12);
@@ -130,7 +114,7 @@ TEST_F(EditingCommands, CutThenPasteRestoresTheText)
 
 TEST_F(EditingCommands, PastedLineBreaksBecomeOneCharacterEach)
 {
-    Form2* page = Open("page.htm", "");
+    Form2* page = OpenSaved("page.htm", "");
     Clipboard()->setText(QStringLiteral("a\r\nb\rc\r\r\nd\n\r"));
     main->editPASTE->trigger();
     EXPECT_EQ(page->Text1->Text(), "a\nb\nc\n\nd\n\n");
@@ -139,7 +123,7 @@ TEST_F(EditingCommands, PastedLineBreaksBecomeOneCharacterEach)
 
 TEST_F(EditingCommands, CopyLeavesThePageAsItWas)
 {
-    Form2* page = Open("page.htm", "one\r\ntwo\r\n");
+    Form2* page = OpenSaved("page.htm", "one\r\ntwo\r\n");
     Select(page, 2, 3);
     Click(main->SSCommand11);
     // The clipboard gets the page's own line break, as the text box holds it.
@@ -150,7 +134,7 @@ TEST_F(EditingCommands, CopyLeavesThePageAsItWas)
 
 TEST_F(EditingCommands, CopyAndCutWithNothingSelectedEmptyTheClipboard)
 {
-    Form2* page = Open("page.htm", "one\r\n");
+    Form2* page = OpenSaved("page.htm", "one\r\n");
     for (QAction* command : {main->EDITCOPY, main->EDITCUT, main->editDelete}) {
         SCOPED_TRACE(command->objectName().toStdString());
         Clipboard()->setText(QStringLiteral("old"));
@@ -173,7 +157,7 @@ TEST_F(EditingCommands, PasteWithoutTextOnTheClipboardRemovesTheSelection)
         },
     };
     for (const auto& empty : noText) {
-        Form2* page = Open("page.htm", "<p>word</p>\r\n");
+        Form2* page = OpenSaved("page.htm", "<p>word</p>\r\n");
         empty();
         Select(page, 3, 4);
         main->editPASTE->trigger();
@@ -202,7 +186,7 @@ TEST_F(EditingCommands, WithNoPageOpenNothingHappens)
     ASSERT_EQ(prompts->asked.size(), 1);
     EXPECT_EQ(prompts->asked[0].kind, PromptKind::Colour);
 
-    Form2* page = Open("page.htm", "");
+    Form2* page = OpenSaved("page.htm", "");
     prompts->ExpectColour(std::nullopt);
     Click(main->SSCommand7);
     EXPECT_EQ(page->Text1->Text(), "<FONT COLOR=#0000FF>");
@@ -210,7 +194,7 @@ TEST_F(EditingCommands, WithNoPageOpenNothingHappens)
 
 TEST_F(EditingCommands, CancelledColourRepeatsTheLastConfirmedOne)
 {
-    Form2* page = Open("first.htm", "");
+    Form2* page = OpenSaved("first.htm", "");
     prompts->ExpectColour(std::nullopt);
     Click(main->SSCommand7);
     EXPECT_EQ(page->Text1->Text(), "<FONT COLOR=#000000>");
@@ -222,7 +206,7 @@ TEST_F(EditingCommands, CancelledColourRepeatsTheLastConfirmedOne)
     EXPECT_EQ(page->Text1->Text(), "<FONT COLOR=#000000><FONT COLOR=#0000FF>");
 
     // The file dialog in between uses the same common dialog and must leave its colour alone.
-    Form2* second = Open("second.htm", "x");
+    Form2* second = OpenSaved("second.htm", "x");
     Select(second, 0, 1);
     prompts->ExpectColour(std::nullopt);
     Click(main->SSCommand7);
@@ -231,8 +215,8 @@ TEST_F(EditingCommands, CancelledColourRepeatsTheLastConfirmedOne)
 
 TEST_F(EditingCommands, OnlyTheActivePageChanges)
 {
-    Form2* first = Open("first.htm", "first\r\n");
-    Form2* second = Open("second.htm", "second\r\n");
+    Form2* first = OpenSaved("first.htm", "first\r\n");
+    Form2* second = OpenSaved("second.htm", "second\r\n");
     main->DocumentArea->setActiveSubWindow(first);
     ASSERT_EQ(ActiveDocument(), first);
 

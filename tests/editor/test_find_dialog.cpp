@@ -4,6 +4,7 @@
 #include "editor/shared_state.h"
 #include "platform/forms.h"
 #include "platform/services.h"
+#include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
 #include <QApplication>
@@ -14,27 +15,20 @@
 using platform::MsgIcon;
 using platform::MsgResult;
 using platform::Twips;
+using testing_support::MainWindowTest;
 using testing_support::PromptKind;
-using testing_support::ScriptedTest;
 
-class FindAndBrackets : public ScriptedTest
+class FindAndBrackets : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        ScriptedTest::SetUp();
+        MainWindowTest::SetUp();
         platform::SetBeepHook([this] {
             ++beeps;
             beepedBeforeBox = prompts->asked.isEmpty();
             beepedWithoutHourglass = QApplication::overrideCursor() == nullptr;
         });
-        main = std::make_unique<MDIForm1>();
-        main->show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        ScriptedTest::TearDown();
     }
 
     // A table row's own run: no page, no dialog, nothing asked.
@@ -69,7 +63,6 @@ protected:
         return find;
     }
 
-    std::unique_ptr<MDIForm1> main;
     int beeps = 0;
     bool beepedBeforeBox = false;
     bool beepedWithoutHourglass = false;

@@ -3,6 +3,7 @@
 #include "editor/shared_state.h"
 #include "editor/splash_window.h"
 #include "platform/forms.h"
+#include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 #include "support/wait.h"
 
@@ -13,23 +14,10 @@
 #include <gtest/gtest.h>
 
 using platform::Twips;
-using testing_support::ScriptedTest;
+using testing_support::MainWindowTest;
 
-class MainWindow : public ScriptedTest
+class MainWindow : public MainWindowTest
 {
-protected:
-    void SetUp() override
-    {
-        ScriptedTest::SetUp();
-        main = std::make_unique<MDIForm1>();
-        main->show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        ScriptedTest::TearDown();
-    }
-    std::unique_ptr<MDIForm1> main;
 };
 
 TEST_F(MainWindow, ToolbarButtonsSitWhereDesignedWithTheirHints)
@@ -187,7 +175,7 @@ TEST_F(MainWindow, TagBarHoldsTwoRowsOfButtons)
     EXPECT_EQ(main->TagButtons.last()->geometry(), QRect(Twips(5340), Twips(300), Twips(1335), Twips(255)));
 }
 
-class Splash : public ScriptedTest
+class Splash : public testing_support::ScriptedTest
 {
 };
 

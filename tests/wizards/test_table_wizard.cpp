@@ -5,6 +5,7 @@
 #include "editor/shared_state.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
+#include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
 #include <QFontMetrics>
@@ -13,23 +14,16 @@
 #include <gtest/gtest.h>
 
 using platform::Twips;
+using testing_support::MainWindowTest;
 using testing_support::PromptKind;
-using testing_support::ScriptedTest;
 
-class TableWizard : public ScriptedTest
+class TableWizard : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        ScriptedTest::SetUp();
-        main = std::make_unique<MDIForm1>();
-        main->show();
+        MainWindowTest::SetUp();
         wizard = Show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        ScriptedTest::TearDown();
     }
 
     // Wizards and Tools > Table Wizard.
@@ -65,7 +59,6 @@ protected:
         return platform::TwipsFromPixels(QFontMetrics(wizard->font()).horizontalAdvance(text)) + 500;
     }
 
-    std::unique_ptr<MDIForm1> main;
     Form15* wizard = nullptr;
 };
 
