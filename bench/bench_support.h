@@ -6,11 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 // A page of lines of tags and text, CR LF ended, with some Windows-1252 high bytes; about size bytes.
 inline QByteArray GeneratedPage(qsizetype size)
 {
     static const char* const kLines[] = {
-        "<p>The quick brown fox jumps over the lazy dog, caf\xe9 cr\xe8me br\xfbl\xe9" "e.</p>\r\n",
+        "<p>The quick brown fox jumps over the lazy dog, caf\xe9 cr\xe8me br\xfbl\xe9"
+        "e.</p>\r\n",
         "<table border=1 bgcolor=#FFFFFF><tr><td>Ann<td>30</table>\r\n",
         "<a href=\"page.html\">A link \x93quoted\x94 \x96 with a dash</a><br>\r\n",
         "Plain text without any tags at all, just words and more words to wrap.\r\n",
@@ -21,6 +26,44 @@ inline QByteArray GeneratedPage(qsizetype size)
     for (int i = 0; page.size() < size; ++i)
         page += kLines[i % 5];
     return page;
+}
+
+using Clock = std::chrono::steady_clock;
+
+inline double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+inline double Median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const std::size_t mid = samples.size() / 2;
+    return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
+}
+
+// Lets deferred deletes and paints happen, as between two commands of a user.
+inline void Settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// A program's shared set-up, made at first use and gone before QApplication is, since its windows
+// cannot outlive it.
+template <class Environment> Environment& LazyEnvironment()
+{
+    static Environment* environment = nullptr;
+    if (!environment) {
+        environment = new Environment;
+        qAddPostRoutine([] {
+            delete environment;
+            environment = nullptr;
+        });
+    }
+    return *environment;
 }
 
 #define CORVANE_BENCHMARK_MAIN()                                                                             \

@@ -59,24 +59,10 @@ struct Environment
     QString pageText;
 };
 
-Environment* g_environment = nullptr;
-
-Environment& Env()
-{
-    if (!g_environment) {
-        g_environment = new Environment;
-        qAddPostRoutine([] {
-            delete g_environment;
-            g_environment = nullptr;
-        });
-    }
-    return *g_environment;
-}
-
 // Arg: where the caret is, in hundredths of the page.
 void BM_CreateTable(benchmark::State& state)
 {
-    Environment& env = Env();
+    Environment& env = LazyEnvironment<Environment>();
     qsizetype inserted = 0;
     for (auto _ : state) {
         env.page->Text1->SetText(env.pageText);
