@@ -525,30 +525,19 @@ const bool g_registered = [] {
             return QStringLiteral("%1/%2MB").arg(QLatin1String(what)).arg(megabytes).toStdString();
         };
         const int slow = megabytes >= 10 ? 5 : 15;
-        benchmark::RegisterBenchmark(name("Open").c_str(), BM_Open, megabytes)
-            ->Iterations(slow)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(name("Save").c_str(), BM_Save, megabytes)
-            ->Iterations(slow)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(name("KeyEvent").c_str(), BM_KeyEvent, megabytes)
-            ->Iterations(300)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(name("ChangeEvent").c_str(), BM_ChangeEvent, megabytes)
-            ->Iterations(1000)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(name("SetSelText").c_str(), BM_SetSelText, megabytes)
-            ->Iterations(300)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(name("Selection").c_str(), BM_Selection, megabytes)
-            ->Iterations(1000)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
+        const auto add = [&name, megabytes](const char* what, auto function, int iterations,
+                                            benchmark::TimeUnit unit) {
+            benchmark::RegisterBenchmark(name(what).c_str(), function, megabytes)
+                ->Iterations(iterations)
+                ->UseManualTime()
+                ->Unit(unit);
+        };
+        add("Open", BM_Open, slow, benchmark::kMillisecond);
+        add("Save", BM_Save, slow, benchmark::kMillisecond);
+        add("KeyEvent", BM_KeyEvent, 300, benchmark::kMicrosecond);
+        add("ChangeEvent", BM_ChangeEvent, 1000, benchmark::kMicrosecond);
+        add("SetSelText", BM_SetSelText, 300, benchmark::kMicrosecond);
+        add("Selection", BM_Selection, 1000, benchmark::kMicrosecond);
     }
     return true;
 }();

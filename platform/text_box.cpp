@@ -116,41 +116,42 @@ void MultiLineTextBox::SetSelLength(int length)
     setTextCursor(cursor);
 }
 
+namespace {
+
+// One member of the box's font changed, the others kept.
+template <class Change> void ChangeFont(QWidget* box, Change change)
+{
+    QFont font = box->font();
+    change(font);
+    box->setFont(font);
+}
+
+} // namespace
+
 void MultiLineTextBox::SetFontName(const QString& name)
 {
-    QFont f = font();
-    f.setFamily(name);
-    setFont(f);
+    ChangeFont(this, [&name](QFont& f) { f.setFamily(name); });
 }
 
 void MultiLineTextBox::SetFontSize(int points)
 {
-    if (points <= 0)
-        return;
-    QFont f = font();
-    f.setPointSize(points);
-    setFont(f);
+    if (points > 0)
+        ChangeFont(this, [points](QFont& f) { f.setPointSize(points); });
 }
 
 void MultiLineTextBox::SetFontBold(bool on)
 {
-    QFont f = font();
-    f.setBold(on);
-    setFont(f);
+    ChangeFont(this, [on](QFont& f) { f.setBold(on); });
 }
 
 void MultiLineTextBox::SetFontItalic(bool on)
 {
-    QFont f = font();
-    f.setItalic(on);
-    setFont(f);
+    ChangeFont(this, [on](QFont& f) { f.setItalic(on); });
 }
 
 void MultiLineTextBox::SetFontUnderline(bool on)
 {
-    QFont f = font();
-    f.setUnderline(on);
-    setFont(f);
+    ChangeFont(this, [on](QFont& f) { f.setUnderline(on); });
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
