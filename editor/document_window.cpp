@@ -42,8 +42,6 @@ QString AskFileName(bool save)
     if (!dialog)
         return QString();
     dialog->FileName.clear();
-    dialog->DialogTitle = kFilingTitle;
-    dialog->Filter = kFilingFilter;
     if (save)
         dialog->ShowSave();
     else

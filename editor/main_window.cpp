@@ -141,8 +141,8 @@ void MDIForm1::InitialiseMainFrame()
     state.DocumentArea = DocumentArea;
     state.StatusBar1 = StatusBar1;
     state.CommonDialog1 = &CommonDialog1;
-    CommonDialog1.DialogTitle = QStringLiteral("Corvane Filing");
-    CommonDialog1.Filter = QStringLiteral("HTML Documents|*.html;*.htm|All Files|*.*");
+    CommonDialog1.DialogTitle = kFilingTitle;
+    CommonDialog1.Filter = kFilingFilter;
 
     platform::Randomize(platform::SecondsSinceMidnight());
     StatusBar1->SetPaneText(1, kWelcomeText);
