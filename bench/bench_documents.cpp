@@ -2,9 +2,9 @@
 // timed beside a bare QPlainTextEdit doing the same work in the same run, at 1, 10 and 50 MB.
 #include "bench_support.h"
 
-#include "editor/document_window.h"
-#include "editor/main_window.h"
-#include "editor/shared_state.h"
+#include "documents/document_window.h"
+#include "documents/shared_state.h"
+#include "mainwindow/main_window.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/text_codec.h"

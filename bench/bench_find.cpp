@@ -1,9 +1,9 @@
 // Find and the bracket check on a 50 MB page, beside one read of the page's text as the yardstick.
 #include "bench_support.h"
 
-#include "editor/document_window.h"
+#include "documents/document_window.h"
 #include "editor/find_dialog.h"
-#include "editor/main_window.h"
+#include "mainwindow/main_window.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/text_codec.h"

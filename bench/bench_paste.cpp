@@ -4,10 +4,10 @@
 // comes with LF line breaks, as Linux programs copy it, and with CR LF, which the paste converts.
 #include "bench_support.h"
 
-#include "editor/document_window.h"
-#include "editor/editing_commands.h"
-#include "editor/main_window.h"
-#include "editor/shared_state.h"
+#include "documents/document_window.h"
+#include "documents/shared_state.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/main_window.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 

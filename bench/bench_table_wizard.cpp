@@ -2,8 +2,8 @@
 // into a 1 MB page, the caret at the start, the middle or the end of the page.
 #include "bench_support.h"
 
-#include "editor/document_window.h"
-#include "editor/main_window.h"
+#include "documents/document_window.h"
+#include "mainwindow/main_window.h"
 #include "platform/paths.h"
 #include "platform/text_box.h"
 #include "platform/text_codec.h"

@@ -1,147 +1,10 @@
 #include "editor/find_dialog.h"
 
-#include "editor/document_window.h"
-#include "editor/shared_state.h"
-#include "platform/forms.h"
+#include "documents/shared_state.h"
+#include "editor/text_search.h"
 #include "platform/prompts.h"
-#include "platform/services.h"
-
-#include <QMdiArea>
-
-#include <array>
 
 namespace {
-
-// The upper case of every UTF-16 unit; a surrogate maps to itself here and is resolved with its
-// partner by UpperAt.
-const std::array<char16_t, 0x10000>& UpperUnits()
-{
-    static const std::array<char16_t, 0x10000> table = [] {
-        std::array<char16_t, 0x10000> units{};
-        for (char32_t unit = 0; unit < 0x10000; ++unit)
-            units[unit] = QChar::isSurrogate(unit) ? char16_t(unit) : char16_t(QChar::toUpper(unit));
-        return units;
-    }();
-    return table;
-}
-
-// The unit at i of text upper-cased as a whole. A pair is upper-cased as its code point, whose
-// upper case stays in the same plane and so keeps both places; a lone surrogate stays as it is.
-char16_t UpperAt(QStringView text, qsizetype i)
-{
-    const char16_t unit = text[i].unicode();
-    if (!QChar::isSurrogate(unit))
-        return UpperUnits()[unit];
-    const bool high = QChar::isHighSurrogate(unit);
-    const qsizetype partner = high ? i + 1 : i - 1;
-    if (partner < 0 || partner >= text.size())
-        return unit;
-    const char16_t other = text[partner].unicode();
-    if (high ? !QChar::isLowSurrogate(other) : !QChar::isHighSurrogate(other))
-        return unit;
-    const char32_t upper =
-        QChar::toUpper(high ? QChar::surrogateToUcs4(unit, other) : QChar::surrogateToUcs4(other, unit));
-    if (!QChar::requiresSurrogates(upper))
-        return unit;
-    return high ? QChar::highSurrogate(upper) : QChar::lowSurrogate(upper);
-}
-
-bool RestMatches(QStringView text, qsizetype at, QStringView folded)
-{
-    qsizetype k = 1;
-    while (k < folded.size() && UpperAt(text, at + k) == folded[k].unicode())
-        ++k;
-    return k == folded.size();
-}
-
-// Every start tried one by one: for a first unit that is a surrogate, which needs its partner.
-qsizetype ScanEveryStart(QStringView text, QStringView folded)
-{
-    const char16_t first = folded.front().unicode();
-    for (qsizetype i = 0, end = text.size() - folded.size() + 1; i < end; ++i) {
-        if (UpperAt(text, i) == first && RestMatches(text, i, folded))
-            return i;
-    }
-    return -1;
-}
-
-// Only the N units in starts can begin a match; blocks without any of them are skipped with
-// comparisons the compiler vectorises, which keeps a search near the cost of reading the text.
-template <int N, class Matches>
-qsizetype ScanCandidateStarts(QStringView text, qsizetype length, const std::array<char16_t, 4>& starts,
-                              Matches restMatchesAt)
-{
-    constexpr qsizetype kBlock = 32;
-    const char16_t* units = text.utf16();
-    const auto isStart = [&starts](char16_t unit) {
-        bool hit = false;
-        for (int k = 0; k < N; ++k)
-            hit |= unit == starts[k];
-        return hit;
-    };
-    const qsizetype end = text.size() - length + 1;
-    qsizetype i = 0;
-    while (i < end) {
-        if (end - i >= kBlock) {
-            unsigned hits = 0;
-            for (qsizetype j = 0; j < kBlock; ++j)
-                for (int k = 0; k < N; ++k)
-                    hits |= unsigned(units[i + j] == starts[k]);
-            if (hits == 0) {
-                i += kBlock;
-                continue;
-            }
-        }
-        for (const qsizetype blockEnd = std::min(i + kBlock, end); i < blockEnd; ++i) {
-            if (isStart(units[i]) && restMatchesAt(i))
-                return i;
-        }
-    }
-    return -1;
-}
-
-// Searching upper-cased copies without making them: a page can be tens of megabytes.
-qsizetype FindIgnoringCase(QStringView text, QStringView what)
-{
-    QString upperWhat(what.size(), Qt::Uninitialized);
-    for (qsizetype k = 0; k < what.size(); ++k)
-        upperWhat[k] = QChar(UpperAt(what, k));
-    const QStringView folded = upperWhat;
-    const char16_t first = folded.front().unicode();
-    if (QChar::isSurrogate(first))
-        return ScanEveryStart(text, folded);
-    // At most four units share an upper case (those of THETA and TE); more would take the slow scan.
-    std::array<char16_t, 4> starts{};
-    int count = 0;
-    const std::array<char16_t, 0x10000>& upper = UpperUnits();
-    for (char32_t unit = 0; unit < 0x10000; ++unit) {
-        if (upper[unit] != first || QChar::isSurrogate(unit))
-            continue;
-        if (count < int(starts.size()))
-            starts[count] = char16_t(unit);
-        ++count;
-    }
-    const auto rest = [&](qsizetype at) { return RestMatches(text, at, folded); };
-    switch (count) {
-    case 1:
-        return ScanCandidateStarts<1>(text, folded.size(), starts, rest);
-    case 2:
-        return ScanCandidateStarts<2>(text, folded.size(), starts, rest);
-    case 3:
-        return ScanCandidateStarts<3>(text, folded.size(), starts, rest);
-    case 4:
-        return ScanCandidateStarts<4>(text, folded.size(), starts, rest);
-    default:
-        return ScanEveryStart(text, folded);
-    }
-}
-
-qsizetype FindExactly(QStringView text, QStringView what)
-{
-    const QStringView rest = what.sliced(1);
-    return ScanCandidateStarts<1>(text, what.size(), {what.front().unicode()},
-                                  [&](qsizetype at) { return text.sliced(at + 1, rest.size()) == rest; });
-}
 
 // The selection only shows in the window that has the focus.
 void FocusPage(Form2* page)
@@ -154,50 +17,30 @@ void FocusPage(Form2* page)
 
 } // namespace
 
-qsizetype FindFirstOccurrence(QStringView text, QStringView what, bool matchCase)
-{
-    if (text.isEmpty() || what.size() > text.size())
-        return -1;
-    if (what.isEmpty())
-        return 0;
-    return matchCase ? FindExactly(text, what) : FindIgnoringCase(text, what);
-}
-
-BracketCounts CountBrackets(QStringView text)
-{
-    qsizetype open = 0;
-    qsizetype close = 0;
-    for (const QChar c : text) {
-        open += c == u'<';
-        close += c == u'>';
-    }
-    return {open, close};
-}
-
-QString BracketReport(BracketCounts counts, const QString& lineBreak)
-{
-    return QStringLiteral("Syntax Check Finished") + lineBreak + QStringLiteral("Open Tags: ") +
-           QString::number(counts.open) + QStringLiteral("    Closing Tags: ") +
-           QString::number(counts.close) + lineBreak +
-           (counts.open != counts.close ? kUnequalBrackets : QString());
-}
-
-Form14::Form14(QWidget* parent)
-    : QWidget(parent, Qt::Dialog), Label1(new QLabel(QStringLiteral("Text to search for:"), this)),
-      Text1(new platform::TextBox(this)), Check1(new QCheckBox(QStringLiteral("Match Case"), this)),
+Form14::Form14(Documents& documents, QWidget* parent)
+    : platform::Form(QStringLiteral("Find Text"), {3300, 3180, 5055, 1770}, parent),
+      Label1(new QLabel(QStringLiteral("Text to search for:"), this)), Text1(new platform::TextBox(this)),
+      Check1(new QCheckBox(QStringLiteral("Match Case"), this)),
       Command1(new platform::CommandButton(QStringLiteral("&Find"), this)),
-      Command2(new platform::CommandButton(QStringLiteral("&Close"), this))
+      Command2(new platform::CommandButton(QStringLiteral("&Close"), this)), m_documents(documents)
 {
-    setWindowTitle(QStringLiteral("Find Text"));
-    setFont(platform::DialogFont());
-    platform::PlaceTwips(this, 3300, 3180, 5055, 1770);
-    setFixedSize(size());
+    PlaceControls();
+    ConnectHandlers();
+}
+
+void Form14::PlaceControls()
+{
+    using platform::PlaceTwips;
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::PlaceTwips(Label1, 120, 180, 1575, 315);
-    platform::PlaceTwips(Text1, 1800, 120, 3075, 375);
-    platform::PlaceTwips(Check1, 1800, 600, 1755, 315);
-    platform::PlaceTwips(Command1, 2700, 1260, 1035, 375);
-    platform::PlaceTwips(Command2, 3840, 1260, 1035, 375);
+    PlaceTwips(Label1, 120, 180, 1575, 315);
+    PlaceTwips(Text1, 1800, 120, 3075, 375);
+    PlaceTwips(Check1, 1800, 600, 1755, 315);
+    PlaceTwips(Command1, 2700, 1260, 1035, 375);
+    PlaceTwips(Command2, 3840, 1260, 1035, 375);
+}
+
+void Form14::ConnectHandlers()
+{
     connect(Command1, &QPushButton::clicked, this, &Form14::FindInDocument);
     // Only hidden, so the search text and Match Case are there for the next search.
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
@@ -205,7 +48,7 @@ Form14::Form14(QWidget* parent)
 
 void Form14::FindInDocument()
 {
-    Form2* page = ActiveDocument();
+    Form2* page = m_documents.ActiveDocument();
     if (Shared().DocCount != 0 && page) {
         const QString what = Text1->Text();
         const qsizetype at = FindFirstOccurrence(page->Text1->Text(), what, Check1->isChecked());
@@ -219,20 +62,4 @@ void Form14::FindInDocument()
         }
     }
     hide();
-}
-
-void CheckBracketSyntax()
-{
-    Form2* page = ActiveDocument();
-    if (Shared().DocCount == 0 || !page)
-        return;
-    BracketCounts counts;
-    {
-        const platform::WaitCursor hourglass;
-        counts = CountBrackets(page->Text1->Text());
-    }
-    if (counts.open != counts.close)
-        platform::Beep();
-    platform::MsgBox(BracketReport(counts, Shared().CrLf), platform::MsgButtons::Ok, platform::MsgIcon::None,
-                     platform::kApplicationTitle);
 }

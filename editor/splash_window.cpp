@@ -1,8 +1,6 @@
 #include "editor/splash_window.h"
 
-#include "editor/main_window.h"
-#include "editor/toolbar_pictures.h"
-#include "platform/forms.h"
+#include "platform/pictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,13 +8,9 @@
 #include <QScreen>
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      Timer1(new QTimer(this))
+    : platform::Form(kSplashCaption, {0, 0, 7470, 5985}, parent), Timer1(new QTimer(this))
 {
-    setWindowTitle(kSplashCaption);
     setWindowIcon(ProgramIcon());
-    setFixedSize(platform::Twips(7470), platform::Twips(5985));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
@@ -25,16 +19,6 @@ Form1::Form1(QWidget* parent)
     Timer1->setInterval(2000);
     connect(Timer1, &QTimer::timeout, this, &Form1::EndSplash);
     Timer1->start();
-}
-
-Form1::~Form1()
-{
-    delete m_main;
-}
-
-MDIForm1* Form1::MainWindow() const
-{
-    return m_main;
 }
 
 void Form1::CentreSplash()
@@ -52,8 +36,7 @@ void Form1::EndSplash()
         return;
     m_handedOver = true;
     hide();
-    m_main = new MDIForm1;
-    m_main->showMaximized();
+    emit HandOver();
     Timer1->stop();
 }
 

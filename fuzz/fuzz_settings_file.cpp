@@ -1,6 +1,6 @@
 // The settings reader and the comma-separated item reader on any bytes: no crash, no hang, and a
 // file the writer produced always reads back to its values.
-#include "editor/settings_file.h"
+#include "documents/settings_file.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 

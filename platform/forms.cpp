@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include <QCloseEvent>
+
 #include <array>
 
 namespace platform {
@@ -40,6 +42,53 @@ int ColourValue(const QColor& colour)
 QColor FromColourValue(int value)
 {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+Form::Form(const QString& caption, const QRect& designTwips, QWidget* parent, Border border) : QDialog(parent)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (border == Border::Sizable)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    if (border == Border::FixedToolWindow)
+        flags = (flags & ~Qt::Dialog) | Qt::Tool;
+    setWindowFlags(flags);
+    setWindowTitle(caption);
+    setFont(DialogFont());
+    setSizeGripEnabled(false);
+    PlaceTwips(this, designTwips.x(), designTwips.y(), designTwips.width(), designTwips.height());
+    if (border != Border::Sizable)
+        setFixedSize(size());
+}
+
+void Form::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::SetDefaultButton(QPushButton* button)
+{
+    button->setDefault(true);
+}
+
+void Form::SetCancelButton(QAbstractButton* button)
+{
+    m_cancelButton = button;
+}
+
+void Form::reject()
+{
+    // Escape: the cancel button's own action, or nothing. Hiding or discarding is the form's to say.
+    if (m_cancelButton && m_cancelButton->isEnabled())
+        m_cancelButton->click();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // A dialog's close box would only reject; here it closes the window, which discards the form.
+    QWidget::closeEvent(event);
 }
 
 } // namespace platform

@@ -29,4 +29,10 @@ void StatusBar::SetPaneText(int pane, const QString& text)
     emit PaneWritten(pane);
 }
 
+void StatusBar::SetStatusText(int pane, const QString& text)
+{
+    if (PaneText(pane) != text)
+        SetPaneText(pane, text);
+}
+
 } // namespace platform

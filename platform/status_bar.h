@@ -17,6 +17,8 @@ public:
     int PaneCount() const { return int(m_panes.size()); }
     QString PaneText(int pane) const;
     void SetPaneText(int pane, const QString& text);
+    // Sets the pane's text only when it differs from the text shown.
+    void SetStatusText(int pane, const QString& text);
 
 signals:
     // Every write of a pane's text, also one that leaves the text as it was.

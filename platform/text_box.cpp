@@ -73,6 +73,24 @@ void MultiLineTextBox::SetText(const QString& text)
     setPlainText(converted);
 }
 
+void MultiLineTextBox::AppendText(const QString& text)
+{
+    if (Length() == 0) {
+        setPlainText(ToTextBoxLineBreaks(text));
+        return;
+    }
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    cursor.insertText(ToTextBoxLineBreaks(text));
+    cursor.endEditBlock();
+    // As after any assignment of the whole text: no undo back into the old text.
+    document()->clearUndoRedoStacks();
+    setTextCursor(QTextCursor(document()));
+    if (text.isEmpty())
+        emit Change(); // an assignment always raises the change event, even of the same text
+}
+
 QString MultiLineTextBox::SelText() const
 {
     QString text = textCursor().selectedText();

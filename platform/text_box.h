@@ -1,4 +1,4 @@
-// Text boxes with the original's members. Inside a text box a line break is one '\n'; an assigned
+// Text boxes with the members the windows use. Inside a text box a line break is one '\n'; an assigned
 // CR LF or lone CR becomes one, so Text, SelStart and SelLength agree and cost no conversion.
 #pragma once
 
@@ -21,6 +21,9 @@ public:
     // Replaces the whole text and leaves the caret at 0 with nothing selected. When the new text
     // is the old one plus a suffix, only the suffix is appended.
     void SetText(const QString& text);
+    // The same as assigning the old text followed by text (caret at 0, nothing selected, one
+    // change event, no undo), at the cost of text alone.
+    void AppendText(const QString& text);
     QString SelText() const;
     // Replaces the selection (or inserts at the caret) and leaves the caret after the new text.
     void SetSelText(const QString& text);

@@ -3,7 +3,7 @@
 # the tests, fuzzers and benchmarks as well. Only what is missing is installed.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation xdg-utils)
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation xdg-utils)
 test_packages=("${run_packages[@]}" libqt6test6 googletest libgtest-dev libbenchmark-dev xvfb xauth x11-utils
                clang libclang-rt-14-dev)
 

@@ -1,11 +1,8 @@
 #include "sites/site_manager.h"
 
-#include "editor/document_file.h"
-#include "editor/document_window.h"
-#include "editor/shared_state.h"
-#include "editor/toolbar_pictures.h"
-#include "platform/forms.h"
+#include "documents/shared_state.h"
 #include "platform/paths.h"
+#include "platform/pictures.h"
 #include "platform/prompts.h"
 #include "platform/text_file.h"
 #include "sites/site_file.h"
@@ -58,12 +55,6 @@ QIcon LoadPageIcon(const QString& path)
     return icon;
 }
 
-void ReportFileError(const QString& action, const QString& path, const QString& reason)
-{
-    platform::MsgBox(action + QLatin1Char(' ') + path + QLatin1Char('\n') + reason, platform::MsgButtons::Ok,
-                     platform::MsgIcon::Exclamation);
-}
-
 QFrame* MakePanel(QWidget* parent)
 {
     auto* panel = new QFrame(parent);
@@ -73,25 +64,24 @@ QFrame* MakePanel(QWidget* parent)
 
 } // namespace
 
-Form5::Form5(QWidget* parent)
-    : QWidget(parent, Qt::Dialog), SSPanel2(MakePanel(this)),
-      SSCommand1(new platform::PictureButton(SSPanel2)), SSCommand2(new platform::PictureButton(SSPanel2)),
-      SSCommand3(new platform::PictureButton(SSPanel2)),
+Form5::Form5(Documents& documents, QWidget* parent)
+    : platform::Form(QStringLiteral("Site Manager"), {2415, 3975, 8235, 6180}, parent),
+      SSPanel2(MakePanel(this)), SSCommand1(new platform::PictureButton(SSPanel2)),
+      SSCommand2(new platform::PictureButton(SSPanel2)), SSCommand3(new platform::PictureButton(SSPanel2)),
       Command1(new platform::CommandButton(QStringLiteral("&Add"), SSPanel2)),
       Command2(new platform::CommandButton(QStringLiteral("&Remove"), SSPanel2)),
       Command3(new platform::CommandButton(QStringLiteral("&Edit"), SSPanel2)), SSPanel1(MakePanel(this)),
       Label1(new QLabel(QStringLiteral("Site Name"), SSPanel1)), Text1(new platform::TextBox(SSPanel1)),
       Label2(new QLabel(QStringLiteral("Root Folder"), SSPanel1)), Text2(new platform::TextBox(SSPanel1)),
       Label3(new QLabel(QStringLiteral("Recent"), SSPanel1)), Combo1(new QComboBox(SSPanel1)),
-      ListView1(new QListWidget(this)), Command4(new platform::CommandButton(QStringLiteral("&Close"), this))
+      ListView1(new QListWidget(this)), Command4(new platform::CommandButton(QStringLiteral("&Close"), this)),
+      m_documents(documents)
 {
-    setWindowTitle(QStringLiteral("Site Manager"));
-    setFont(platform::DialogFont());
     PlaceControls();
 
-    SSCommand1->setIcon(ToolbarPicture(QStringLiteral("SSCommand1")));
-    SSCommand2->setIcon(ToolbarPicture(QStringLiteral("SSCommand2")));
-    SSCommand3->setIcon(ToolbarPicture(QStringLiteral("SSCommand3")));
+    SSCommand1->setIcon(Picture(QStringLiteral("new-page")));
+    SSCommand2->setIcon(Picture(QStringLiteral("open")));
+    SSCommand3->setIcon(Picture(QStringLiteral("save")));
     // The blank page has no command to run, and shows that it has none.
     SSCommand1->setEnabled(false);
 
@@ -112,8 +102,6 @@ Form5::Form5(QWidget* parent)
 void Form5::PlaceControls()
 {
     using platform::PlaceTwips;
-    PlaceTwips(this, 2415, 3975, 8235, 6180);
-    setFixedSize(size());
     PlaceTwips(SSPanel2, 60, 60, 8115, 495);
     PlaceTwips(SSCommand1, 60, 60, 375, 375);
     PlaceTwips(SSCommand2, 480, 60, 435, 375);
@@ -210,22 +198,7 @@ void Form5::OpenSitePage()
     if (selected.isEmpty())
         return;
     const QString path = Text2->Text() + QLatin1Char('\\') + selected.first()->data(kPageKeyRole).toString();
-    // Read before making the window, so that a page that cannot be read leaves no window whose save
-    // would overwrite it. A page not written yet opens empty, and its first save creates it.
-    platform::DecodedText page;
-    if (QFileInfo::exists(platform::ResolvePath(path))) {
-        QString error;
-        if (!ReadPage(path, page, &error)) {
-            ReportFileError(QStringLiteral("Could not open"), path, error);
-            return;
-        }
-    }
-    Form2* window = CreateDocumentWindow();
-    window->PageEncoding = page.encoding;
-    window->PageLineEnd = page.lineEnd;
-    window->Text1->SetText(page.text);
-    // Captioned after the text, whose change marked the caption it replaces: the page starts unmarked.
-    window->SetCaption(path);
+    m_documents.OpenPage(path, Documents::Opening::SitePage);
 }
 
 void Form5::CloseSiteManager()

@@ -2,7 +2,9 @@
 // and each page opened for editing in a document window.
 #pragma once
 
+#include "documents/documents.h"
 #include "platform/buttons.h"
+#include "platform/forms.h"
 #include "platform/text_box.h"
 
 #include <QComboBox>
@@ -14,11 +16,11 @@
 // The item data that holds a page's file name, the page list's key.
 inline constexpr int kPageKeyRole = Qt::UserRole;
 
-class Form5 final : public QWidget
+class Form5 final : public platform::Form
 {
     Q_OBJECT
 public:
-    explicit Form5(QWidget* parent = nullptr);
+    explicit Form5(Documents& documents, QWidget* parent = nullptr);
 
     QFrame* const SSPanel2;
     platform::PictureButton* const SSCommand1;
@@ -56,4 +58,5 @@ private:
 
     // The list view's large icons; image 1 is the page icon.
     QList<QIcon> ImageList1;
+    Documents& m_documents;
 };

@@ -1,8 +1,6 @@
 #include "wizards/table_wizard.h"
 
-#include "editor/document_window.h"
-#include "editor/shared_state.h"
-#include "platform/forms.h"
+#include "documents/shared_state.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/values.h"
@@ -57,8 +55,8 @@ QStringList TableFragments(const QString& border, const QString& background, boo
     return fragments;
 }
 
-Form15::Form15(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+Form15::Form15(Documents& documents, QWidget* parent)
+    : platform::Form(QStringLiteral("Table Wizard"), {2370, 2205, 7935, 6495}, parent),
       Label1(new QLabel(
           QStringLiteral(
               "The table wizard will help you create a table by entering dimensions and data below."),
@@ -71,13 +69,14 @@ Form15::Form15(QWidget* parent)
       Frame2(new QGroupBox(QStringLiteral("Headings"), this)), Grid1(new platform::Grid(Frame2)),
       Frame3(new QGroupBox(QStringLiteral("Data"), this)), Grid2(new platform::Grid(Frame3)),
       Command1(new platform::CommandButton(QStringLiteral("Cr&eate"), this)),
-      Command2(new platform::CommandButton(QStringLiteral("&Close"), this))
+      Command2(new platform::CommandButton(QStringLiteral("&Close"), this)), m_documents(documents)
 {
-    setWindowTitle(QStringLiteral("Table Wizard"));
-    platform::PlaceTwips(this, 2370, 2205, 7935, 6495);
-    setFixedSize(size());
+    PlaceControls();
+    ConnectHandlers();
+}
 
-    setFont(platform::DialogFont());
+void Form15::PlaceControls()
+{
     Label1->setFont(platform::DialogFont(9.75));
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1->setAlignment(Qt::AlignCenter);
@@ -103,7 +102,10 @@ Form15::Form15(QWidget* parent)
     platform::PlaceTwips(Grid2, 120, 300, 7575, 2415);
     platform::PlaceTwips(Command1, 6000, 5940, 915, 435);
     platform::PlaceTwips(Command2, 7020, 5940, 855, 435);
+}
 
+void Form15::ConnectHandlers()
+{
     connect(Text1, &platform::TextBox::Change, this, &Form15::SetTableRows);
     connect(Text2, &platform::TextBox::Change, this, &Form15::SetTableColumns);
     connect(Check1, &QCheckBox::clicked, this, &Form15::ToggleHeadings);
@@ -115,8 +117,7 @@ Form15::Form15(QWidget* parent)
 
 void Form15::addtext(const QString& A)
 {
-    if (Form2* page = ActiveDocument())
-        page->Text1->SetSelText(A);
+    m_documents.ReplaceSelection(A);
 }
 
 void Form15::SetTableRows()

@@ -2,7 +2,9 @@
 // through input boxes, and its HTML inserted into the active page.
 #pragma once
 
+#include "documents/documents.h"
 #include "platform/buttons.h"
+#include "platform/forms.h"
 #include "platform/grid.h"
 #include "platform/text_box.h"
 
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QList>
 #include <QStringList>
-#include <QWidget>
 
 #include <optional>
 
@@ -28,11 +29,11 @@ QStringList TableFragments(const QString& border, const QString& background, boo
                            const QStringList& headings, const QList<QStringList>& cells,
                            const QString& lineBreak);
 
-class Form15 final : public QWidget
+class Form15 final : public platform::Form
 {
     Q_OBJECT
 public:
-    explicit Form15(QWidget* parent = nullptr);
+    explicit Form15(Documents& documents, QWidget* parent = nullptr);
 
     QLabel* const Label1;
     QGroupBox* const Frame1;
@@ -56,6 +57,8 @@ public:
     void addtext(const QString& A);
 
 private:
+    void PlaceControls();
+    void ConnectHandlers();
     void SetTableRows();
     void SetTableColumns();
     void ToggleHeadings();
@@ -68,4 +71,6 @@ private:
     int AnswerWidth(const QString& answer) const;
     // Both grids' column c at W when either is narrower.
     void WidenColumn(int c, int W);
+
+    Documents& m_documents;
 };

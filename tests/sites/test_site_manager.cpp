@@ -1,7 +1,7 @@
 #include "sites/site_manager.h"
 
-#include "editor/document_window.h"
-#include "editor/shared_state.h"
+#include "documents/document_window.h"
+#include "documents/shared_state.h"
 #include "platform/text_box.h"
 #include "support/scripted_prompter.h"
 #include "support/write_failure.h"
@@ -31,19 +31,22 @@ protected:
         Shared().HomePath = QStringLiteral("\\Home");
         QDir(root.path()).mkpath(QStringLiteral("Home"));
         QDir(root.path()).mkpath(QStringLiteral("site"));
-        area = std::make_unique<QMdiArea>();
-        Shared().DocumentArea = area.get();
+        documents = std::make_unique<Documents>(fileDialog);
+        area = documents->Area();
     }
     void TearDown() override
     {
         delete form.data();
-        area.reset();
+        documents.reset();
         ScriptedTest::TearDown();
     }
 
+    Form2* ActiveDocument() const { return documents->ActiveDocument(); }
+    bool SaveDocument(Form2* page) const { return documents->SaveDocument(page); }
+
     Form5* Show()
     {
-        form = new Form5;
+        form = new Form5(*documents);
         form->show();
         return form;
     }
@@ -84,7 +87,9 @@ protected:
         Click(form->Command1);
     }
 
-    std::unique_ptr<QMdiArea> area;
+    platform::CommonDialog fileDialog;
+    std::unique_ptr<Documents> documents;
+    QMdiArea* area = nullptr;
     QPointer<Form5> form;
 };
 

@@ -1,8 +1,8 @@
 // A test with a real main window shown, on top of the scripted prompter and temporary drive root.
 #pragma once
 
-#include "editor/document_window.h"
-#include "editor/main_window.h"
+#include "documents/document_window.h"
+#include "mainwindow/main_window.h"
 #include "support/scripted_prompter.h"
 
 #include <memory>
@@ -23,6 +23,10 @@ protected:
         main.reset();
         ScriptedTest::TearDown();
     }
+
+    Documents& documents() { return main->documents(); }
+    Form2* NewDocument() { return documents().NewDocument(); }
+    Form2* ActiveDocument() { return documents().ActiveDocument(); }
 
     // A saved page opened through File > Open: its caption is the path, with no mark.
     Form2* Open(const QString& name, const QByteArray& bytes)

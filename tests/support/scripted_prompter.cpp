@@ -1,6 +1,6 @@
 #include "support/scripted_prompter.h"
 
-#include "editor/shared_state.h"
+#include "documents/shared_state.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 

@@ -1,8 +1,8 @@
 #include "wizards/table_wizard.h"
 
-#include "editor/document_window.h"
-#include "editor/main_window.h"
-#include "editor/shared_state.h"
+#include "documents/document_window.h"
+#include "documents/shared_state.h"
+#include "mainwindow/main_window.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
 #include "support/main_window_test.h"

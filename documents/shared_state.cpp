@@ -1,6 +1,4 @@
-#include "editor/shared_state.h"
-
-#include "platform/status_bar.h"
+#include "documents/shared_state.h"
 
 namespace {
 
@@ -27,14 +25,6 @@ void ResetSharedState()
 {
     delete Instance();
     Instance() = new SharedState;
-}
-
-void SetStatusText(int pane, const QString& text)
-{
-    platform::StatusBar* bar = Shared().StatusBar1;
-    if (!bar || bar->PaneText(pane) == text)
-        return;
-    bar->SetPaneText(pane, text);
 }
 
 QString FileNameFromPath(const QString& path)

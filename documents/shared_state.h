@@ -1,5 +1,6 @@
 // The shared state: the one record of process-wide variables that every window reads and writes,
-// with the shared routines beside it.
+// with the shared routines beside it. The document windows themselves belong to the documents
+// service; this record only counts them.
 #pragma once
 
 #include <QList>
@@ -8,12 +9,7 @@
 
 #include <array>
 
-class QMdiArea;
 class Form2;
-namespace platform {
-class CommonDialog;
-class StatusBar;
-} // namespace platform
 
 struct FontSetting
 {
@@ -65,20 +61,12 @@ struct SharedState
     std::array<QString, 401> CreditLines;
     int CreditTop = 0;
     qint16 CreditCount = 0;
-
-    // Where the main window lends its parts to the shared routines.
-    QPointer<QMdiArea> DocumentArea;
-    QPointer<platform::StatusBar> StatusBar1;
-    platform::CommonDialog* CommonDialog1 = nullptr;
 };
 
 // The record for the whole run, created empty at the program's start.
 SharedState& Shared();
 // Starts the record afresh (each test that builds a main window runs in a new run's state).
 void ResetSharedState();
-
-// Sets the pane's text only when it differs from the text shown.
-void SetStatusText(int pane, const QString& text);
 
 // The characters after the path's last "\" or "/", or the whole path when it has neither.
 QString FileNameFromPath(const QString& path);

@@ -1,4 +1,4 @@
-#include "editor/toolbar_pictures.h"
+#include "platform/pictures.h"
 
 #include <QImage>
 
@@ -9,9 +9,9 @@
 
 namespace {
 
-const char* const kButtons[] = {"SSCommand1",  "SSCommand2",  "SSCommand3", "SSCommand4",  "SSCommand5",
-                                "SSCommand7",  "SSCommand8",  "SSCommand9", "SSCommand10", "SSCommand11",
-                                "SSCommand12", "SSCommand13", "SSCommand14"};
+const char* const kButtons[] = {"new-page", "open",          "save",      "configure", "brackets",
+                                "font-colour", "site-manager", "colour-wizard", "image-map", "copy",
+                                "cut",      "paste",         "delete"};
 
 // Hides the desktop's icon theme so that the drawn pictures are the ones under test.
 class NoIconTheme
@@ -55,7 +55,7 @@ QList<QSize> Squares(std::initializer_list<int> sides)
 TEST(ToolbarPicture, EveryButtonHasASixteenPixelPicture)
 {
     for (const char* name : kButtons) {
-        const QIcon icon = ToolbarPicture(QString::fromLatin1(name));
+        const QIcon icon = Picture(QString::fromLatin1(name));
         ASSERT_FALSE(icon.isNull()) << name;
         EXPECT_EQ(icon.pixmap(16, 16).size(), QSize(16, 16)) << name;
     }
@@ -63,8 +63,8 @@ TEST(ToolbarPicture, EveryButtonHasASixteenPixelPicture)
 
 TEST(ToolbarPicture, NamesWithoutAPictureGiveANullIcon)
 {
-    for (const char* name : {"", "SSCommand6", "SSCommand15", "Command1", "SSCommand1 "})
-        EXPECT_TRUE(ToolbarPicture(QString::fromLatin1(name)).isNull()) << '"' << name << '"';
+    for (const char* name : {"", "save-as", "SSCommand1", "new-page "})
+        EXPECT_TRUE(Picture(QString::fromLatin1(name)).isNull()) << '"' << name << '"';
 }
 
 TEST(ToolbarPicture, DrawnPicturesComeInBothSizesAndAreAllDifferent)
@@ -72,7 +72,7 @@ TEST(ToolbarPicture, DrawnPicturesComeInBothSizesAndAreAllDifferent)
     const NoIconTheme noTheme;
     QList<QImage> seen;
     for (const char* name : kButtons) {
-        const QIcon icon = ToolbarPicture(QString::fromLatin1(name));
+        const QIcon icon = Picture(QString::fromLatin1(name));
         EXPECT_EQ(icon.availableSizes(), Squares({16, 24})) << name;
         const QImage image = icon.pixmap(16, 16).toImage();
         EXPECT_GT(OpaquePixels(image), 30) << name;

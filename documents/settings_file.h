@@ -1,7 +1,7 @@
 // The settings file "\corvane.ini": eight lines whose meaning is their position.
 #pragma once
 
-#include "editor/shared_state.h"
+#include "documents/shared_state.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "editor/toolbar_pictures.h"
+#include "platform/pictures.h"
 
 #include <QFont>
 #include <QPainter>
@@ -299,27 +299,27 @@ void DrawDocument(Grid& g)
     DrawTextLines(g, 4, 6, 11, 4, kGrey);
 }
 
-struct Picture
+struct DrawnPicture
 {
     const char* name;
     const char* themeNames; // tried in order, separated by spaces
     Drawing draw;
 };
 
-constexpr Picture kPictures[] = {
-    {"SSCommand1", "document-new", DrawNew},
-    {"SSCommand2", "document-open", DrawOpen},
-    {"SSCommand3", "document-save", DrawSave},
-    {"SSCommand4", "preferences-system", DrawConfigure},
-    {"SSCommand5", "tools-check-spelling", DrawCheckTags},
-    {"SSCommand7", "format-text-color", DrawTextColour},
-    {"SSCommand8", "network-server network-workgroup", DrawSiteManager},
-    {"SSCommand9", "color-management preferences-color preferences-desktop-color", DrawColourWizard},
-    {"SSCommand10", "image-x-generic", DrawImageMap},
-    {"SSCommand11", "edit-copy", DrawCopy},
-    {"SSCommand12", "edit-cut", DrawCut},
-    {"SSCommand13", "edit-paste", DrawPaste},
-    {"SSCommand14", "edit-delete", DrawDelete},
+constexpr DrawnPicture kPictures[] = {
+    {"new-page", "document-new", DrawNew},
+    {"open", "document-open", DrawOpen},
+    {"save", "document-save", DrawSave},
+    {"configure", "preferences-system", DrawConfigure},
+    {"brackets", "tools-check-spelling", DrawCheckTags},
+    {"font-colour", "format-text-color", DrawTextColour},
+    {"site-manager", "network-server network-workgroup", DrawSiteManager},
+    {"colour-wizard", "color-management preferences-color preferences-desktop-color", DrawColourWizard},
+    {"image-map", "image-x-generic", DrawImageMap},
+    {"copy", "edit-copy", DrawCopy},
+    {"cut", "edit-cut", DrawCut},
+    {"paste", "edit-paste", DrawPaste},
+    {"delete", "edit-delete", DrawDelete},
 };
 
 QIcon ThemeIcon(const char* themeNames)
@@ -460,10 +460,10 @@ void DrawSplashText(QPainter& painter)
 
 } // namespace
 
-QIcon ToolbarPicture(const QString& controlName)
+QIcon Picture(const QString& key)
 {
-    for (const Picture& picture : kPictures) {
-        if (controlName != QLatin1String(picture.name))
+    for (const DrawnPicture& picture : kPictures) {
+        if (key != QLatin1String(picture.name))
             continue;
         const QIcon themed = ThemeIcon(picture.themeNames);
         return themed.isNull() ? DrawnIcon(picture.draw, {16, 24}) : themed;

@@ -1,7 +1,7 @@
-#include "editor/document_window.h"
-#include "editor/main_window.h"
-#include "editor/settings_file.h"
-#include "editor/shared_state.h"
+#include "documents/document_window.h"
+#include "mainwindow/main_window.h"
+#include "documents/settings_file.h"
+#include "documents/shared_state.h"
 #include "editor/splash_window.h"
 #include "platform/services.h"
 #include "support/scripted_prompter.h"
@@ -50,8 +50,8 @@ TEST_F(StartUp, NoSettingsFileKeepsTheDefaults)
     EXPECT_EQ(s.EditorFont.FontSize, 10);
     EXPECT_EQ(platform::HelpFile(), "\\corvane.hlp");
     EXPECT_EQ(QDir::currentPath(), root.path()) << "the current folder stays as it was";
-    NewDocument();
-    Form2* page = ActiveDocument();
+    main.documents().NewDocument();
+    Form2* page = main.documents().ActiveDocument();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->Caption(), "+ Document 1 *");
 }

@@ -1,5 +1,5 @@
-#include "editor/settings_file.h"
-#include "editor/shared_state.h"
+#include "documents/settings_file.h"
+#include "documents/shared_state.h"
 #include "platform/text_file.h"
 #include "support/scripted_prompter.h"
 

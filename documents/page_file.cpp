@@ -1,4 +1,4 @@
-#include "editor/document_file.h"
+#include "documents/page_file.h"
 
 #include "platform/text_file.h"
 

@@ -1,4 +1,4 @@
-#include "editor/settings_file.h"
+#include "documents/settings_file.h"
 
 #include "platform/text_file.h"
 #include "platform/values.h"

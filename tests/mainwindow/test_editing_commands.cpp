@@ -1,7 +1,7 @@
-#include "editor/document_window.h"
-#include "editor/editing_commands.h"
-#include "editor/main_window.h"
-#include "editor/shared_state.h"
+#include "documents/document_window.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/main_window.h"
+#include "documents/shared_state.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 

@@ -1,7 +1,8 @@
-#include "editor/document_window.h"
-#include "editor/main_window.h"
-#include "editor/shared_state.h"
+#include "documents/document_window.h"
+#include "mainwindow/main_window.h"
+#include "documents/shared_state.h"
 #include "editor/splash_window.h"
+#include "mainwindow/start_up.h"
 #include "platform/forms.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
@@ -72,7 +73,7 @@ TEST_F(MainWindow, HoverStreamWritesThePaneOnce)
     QTest::mouseMove(main->DocumentArea); // off the toolbar: the last hint stays
     EXPECT_EQ(main->StatusBar1->PaneText(1), "Opens an existing file");
     EXPECT_EQ(writes.count(), 2);
-    SetStatusText(1, QStringLiteral("Opens an existing file"));
+    main->SetStatusText(1, QStringLiteral("Opens an existing file"));
     EXPECT_EQ(writes.count(), 2);
 }
 
@@ -181,32 +182,48 @@ class Splash : public testing_support::ScriptedTest
 
 TEST_F(Splash, HandsOverOnceToTheMaximisedMainWindow)
 {
-    Form1 splash;
-    splash.show();
-    EXPECT_EQ(splash.windowTitle(), "Welcome to Corvane for Windows 95");
-    EXPECT_EQ(splash.Timer1->interval(), 2000);
-    EXPECT_TRUE(splash.Timer1->isActive());
-    EXPECT_FALSE(splash.MainWindow());
-    ASSERT_TRUE(testing_support::WaitFor([&] { return splash.MainWindow() != nullptr; }, 4000));
-    MDIForm1* main = splash.MainWindow();
-    EXPECT_FALSE(splash.isVisible());
-    EXPECT_FALSE(splash.Timer1->isActive());
+    StartUp run;
+    QPointer<Form1> splash = run.Splash();
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->windowTitle(), "Welcome to Corvane for Windows 95");
+    EXPECT_EQ(splash->Timer1->interval(), 2000);
+    EXPECT_TRUE(splash->Timer1->isActive());
+    EXPECT_FALSE(run.MainWindow());
+    bool hiddenAtHandOver = false;
+    QObject::connect(splash, &Form1::HandOver, [&] { hiddenAtHandOver = !splash->isVisible(); });
+    ASSERT_TRUE(testing_support::WaitFor([&] { return run.MainWindow() != nullptr; }, 4000));
+    MDIForm1* main = run.MainWindow();
+    EXPECT_TRUE(hiddenAtHandOver);
     EXPECT_TRUE(main->isMaximized());
     EXPECT_EQ(main->StatusBar1->PaneText(1), "Welcome to Corvane32");
-    main->showNormal(); // a later tick never re-maximises it
-    splash.EndSplash();
-    EXPECT_EQ(splash.MainWindow(), main);
+    // Once handed over, the splash is gone for good, and its timer with it.
+    EXPECT_TRUE(testing_support::WaitFor([&] { return splash.isNull() && run.Splash() == nullptr; }));
+    main->showNormal(); // nothing re-maximises it
+    QTest::qWait(50);
     EXPECT_FALSE(main->isMaximized());
+}
+
+TEST_F(Splash, TicksAfterTheFirstHandOverNothing)
+{
+    Form1 splash;
+    QSignalSpy handOvers(&splash, &Form1::HandOver);
+    splash.show();
+    splash.EndSplash();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.Timer1->isActive());
+    splash.EndSplash();
+    EXPECT_EQ(handOvers.count(), 1);
 }
 
 TEST_F(Splash, ClosingItEndsTheRunWithoutAMainWindow)
 {
-    Form1 splash;
-    splash.show();
-    splash.close();
-    EXPECT_FALSE(splash.Timer1->isActive());
+    StartUp run;
+    Form1* splash = run.Splash();
+    splash->close();
+    EXPECT_FALSE(splash->Timer1->isActive());
     QTest::qWait(2100);
-    EXPECT_FALSE(splash.MainWindow());
+    EXPECT_FALSE(run.MainWindow());
 }
 
 TEST_F(Splash, IsCentredOnTheScreen)

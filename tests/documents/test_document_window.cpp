@@ -1,7 +1,7 @@
-#include "editor/document_file.h"
-#include "editor/document_window.h"
-#include "editor/main_window.h"
-#include "editor/shared_state.h"
+#include "documents/page_file.h"
+#include "documents/document_window.h"
+#include "mainwindow/main_window.h"
+#include "documents/shared_state.h"
 #include "platform/services.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
@@ -27,7 +27,7 @@ const QString kHeader =
 
 } // namespace
 
-class Documents : public MainWindowTest
+class DocumentWindows : public MainWindowTest
 {
 protected:
     void Type(Form2* page, const char* keys) { QTest::keyClicks(page->Text1, QString::fromLatin1(keys)); }
@@ -65,7 +65,7 @@ TEST(PageBytes, LineBreakAddedOnlyWhenMissing)
             << c.text;
 }
 
-TEST_F(Documents, NewPageHasItsCaptionHeaderAndCaret)
+TEST_F(DocumentWindows, NewPageHasItsCaptionHeaderAndCaret)
 {
     main->FILENEW->trigger();
     Form2* page = ActiveDocument();
@@ -81,7 +81,7 @@ TEST_F(Documents, NewPageHasItsCaptionHeaderAndCaret)
     EXPECT_TRUE(page->Text1->Text().startsWith("x<!--"));
 }
 
-TEST_F(Documents, CaptionNumberIsTheCountOfOpenWindows)
+TEST_F(DocumentWindows, CaptionNumberIsTheCountOfOpenWindows)
 {
     NewDocument();
     Form2* first = ActiveDocument();
@@ -98,7 +98,7 @@ TEST_F(Documents, CaptionNumberIsTheCountOfOpenWindows)
     EXPECT_EQ(Shared().DocWindows.at(2), ActiveDocument()) << "the new window takes the fresh top entry";
 }
 
-TEST_F(Documents, OpenedPageIsMarkedOnceByTyping)
+TEST_F(DocumentWindows, OpenedPageIsMarkedOnceByTyping)
 {
     WriteFile("page.htm", "<p>hello</p>\r\n");
     Form2* page = Open("page.htm");
@@ -114,7 +114,7 @@ TEST_F(Documents, OpenedPageIsMarkedOnceByTyping)
     EXPECT_EQ(page->Caption(), RootPath("page.htm") + " *");
 }
 
-TEST_F(Documents, SaveWritesTheTextOnceWithItsLineBreak)
+TEST_F(DocumentWindows, SaveWritesTheTextOnceWithItsLineBreak)
 {
     NewDocument();
     Form2* page = ActiveDocument();
@@ -131,7 +131,7 @@ TEST_F(Documents, SaveWritesTheTextOnceWithItsLineBreak)
     EXPECT_EQ(ReadFile("abc.htm"), "xabc\r\n");
 }
 
-TEST_F(Documents, OpenAndSaveKeepTheFileByteForByte)
+TEST_F(DocumentWindows, OpenAndSaveKeepTheFileByteForByte)
 {
     const QByteArray files[] = {
         "caf\xe9 \x80 \x81 \xa0 nbsp\r\nline\r\n",
@@ -152,7 +152,7 @@ TEST_F(Documents, OpenAndSaveKeepTheFileByteForByte)
     }
 }
 
-TEST_F(Documents, CharactersTheEncodingCannotHoldBecomeReferences)
+TEST_F(DocumentWindows, CharactersTheEncodingCannotHoldBecomeReferences)
 {
     WriteFile("cp.htm", "caf\xe9\r\n");
     Form2* page = Open("cp.htm");
@@ -161,7 +161,7 @@ TEST_F(Documents, CharactersTheEncodingCannotHoldBecomeReferences)
     EXPECT_EQ(ReadFile("cp.htm"), "&#256; caf\xe9\r\n");
 }
 
-TEST_F(Documents, CancelledDialogsChangeNothing)
+TEST_F(DocumentWindows, CancelledDialogsChangeNothing)
 {
     prompts->ExpectOpen(QString());
     main->FILEOPEN->trigger();
@@ -175,7 +175,7 @@ TEST_F(Documents, CancelledDialogsChangeNothing)
     EXPECT_TRUE(QDir(root.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(Documents, UnreadableFileOpensNoWindow)
+TEST_F(DocumentWindows, UnreadableFileOpensNoWindow)
 {
     QDir(root.path()).mkdir("folder.htm"); // a folder cannot be read as a page, for root too
     prompts->ExpectOpen(RootPath("folder.htm"));
@@ -186,7 +186,7 @@ TEST_F(Documents, UnreadableFileOpensNoWindow)
     EXPECT_TRUE(prompts->asked.back().text.contains(RootPath("folder.htm")));
 }
 
-TEST_F(Documents, FailedSaveKeepsTheOldFileAndTheMark)
+TEST_F(DocumentWindows, FailedSaveKeepsTheOldFileAndTheMark)
 {
     WriteFile("kept.htm", "old\r\n");
     Form2* page = Open("kept.htm");
@@ -201,7 +201,7 @@ TEST_F(Documents, FailedSaveKeepsTheOldFileAndTheMark)
     EXPECT_TRUE(prompts->asked.back().text.contains(RootPath("kept.htm")));
 }
 
-TEST_F(Documents, SaveIntoAMissingFolderIsReported)
+TEST_F(DocumentWindows, SaveIntoAMissingFolderIsReported)
 {
     NewDocument();
     prompts->ExpectSave(RootPath("no/such/page.htm"));
@@ -211,7 +211,7 @@ TEST_F(Documents, SaveIntoAMissingFolderIsReported)
 }
 
 // The close prompt: the answer, the page's state and how the save goes decide whether it closes.
-TEST_F(Documents, ClosePromptTable)
+TEST_F(DocumentWindows, ClosePromptTable)
 {
     enum class Page
     {
@@ -300,7 +300,7 @@ TEST_F(Documents, ClosePromptTable)
     }
 }
 
-TEST_F(Documents, ClosingTheMainWindowAsksForEachPageAndCancelStops)
+TEST_F(DocumentWindows, ClosingTheMainWindowAsksForEachPageAndCancelStops)
 {
     NewDocument();
     QPointer<Form2> first = ActiveDocument();
@@ -322,7 +322,7 @@ TEST_F(Documents, ClosingTheMainWindowAsksForEachPageAndCancelStops)
     EXPECT_TRUE(ended);
 }
 
-TEST_F(Documents, ExitAsksBeforeLosingAChangedPage)
+TEST_F(DocumentWindows, ExitAsksBeforeLosingAChangedPage)
 {
     NewDocument();
     bool ended = false;
@@ -336,7 +336,7 @@ TEST_F(Documents, ExitAsksBeforeLosingAChangedPage)
     EXPECT_TRUE(ended);
 }
 
-TEST_F(Documents, PreviewOpensTheBrowserOnlyAfterASave)
+TEST_F(DocumentWindows, PreviewOpensTheBrowserOnlyAfterASave)
 {
     QStringList opened;
     platform::SetDefaultApplicationOpener([&](const QString& path) {
@@ -354,7 +354,7 @@ TEST_F(Documents, PreviewOpensTheBrowserOnlyAfterASave)
     EXPECT_TRUE(QFile::exists(RootPath("view.htm")));
 }
 
-TEST_F(Documents, TextBoxFillsEveryWindowAfterTiling)
+TEST_F(DocumentWindows, TextBoxFillsEveryWindowAfterTiling)
 {
     NewDocument();
     NewDocument();

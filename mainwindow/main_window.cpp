@@ -1,16 +1,23 @@
-#include "editor/main_window.h"
+#include "mainwindow/main_window.h"
 
-#include "editor/document_window.h"
-#include "editor/editing_commands.h"
+#include "documents/settings_file.h"
+#include "documents/shared_state.h"
+#include "editor/about_box.h"
+#include "editor/configuration_dialog.h"
 #include "editor/find_dialog.h"
-#include "editor/settings_file.h"
-#include "editor/shared_state.h"
-#include "editor/toolbar_pictures.h"
+#include "editor/tips_dialog.h"
+#include "mainwindow/commands.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
+#include "platform/pictures.h"
 #include "platform/values.h"
 #include "sites/site_manager.h"
+#include "wizards/colour_wizard.h"
+#include "wizards/document_wizard.h"
+#include "wizards/image_map_wizard.h"
 #include "wizards/table_wizard.h"
+#include "wizards/tag_browser.h"
+#include "wizards/templates_dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,32 +29,47 @@ using platform::Twips;
 
 namespace {
 
-struct ToolbarEntry
+// A toolbar button: its place in twips, the command it runs and its hover hint. A picture
+// button shows the command's picture, except SSCommand6, which shows its text.
+template <class Button> struct ToolbarEntry
 {
+    Button* MDIForm1::*button;
+    const char* name;
     int left;
     int width;
-    const char* name;
+    QAction* MDIForm1::*command;
     const char* hint;
 };
 
+using PictureEntry = ToolbarEntry<platform::PictureButton>;
+using CommandEntry = ToolbarEntry<platform::CommandButton>;
+
 // Left to right; the wider gap before SSCommand11 sets the four editing buttons apart.
-constexpr ToolbarEntry kToolbar[] = {
-    {60, 375, "SSCommand1", "Creates a new document"},
-    {420, 375, "SSCommand2", "Opens an existing file"},
-    {900, 435, "SSCommand3", "Saves the current file"},
-    {1380, 735, "SSCommand6", "Saves the file under a different name"},
-    {2160, 375, "SSCommand4", "Configures Corvane32"},
-    {2580, 375, "SSCommand5", "Checks HTML bracket syntax"},
-    {3000, 375, "SSCommand7", "Selects a text foreground colour"},
-    {3480, 615, "Command1", "Inserts an HTML tag of your choice"},
-    {4140, 495, "SSCommand8", "Opens the site manager"},
-    {4680, 435, "SSCommand9", "Opens the colour wizard"},
-    {5160, 735, "Command2", "Opens your web browser with the document"},
-    {5940, 495, "SSCommand10", "Opens the image map wizard"},
-    {7380, 375, "SSCommand11", "Copies text to the clipboard"},
-    {7800, 375, "SSCommand12", "Cuts text to the clipboard"},
-    {8220, 375, "SSCommand14", "Deletes the selected text"},
-    {8640, 375, "SSCommand13", "Pastes text from the clipboard"},
+const PictureEntry kPictureButtons[] = {
+    {&MDIForm1::SSCommand1, "SSCommand1", 60, 375, &MDIForm1::FILENEW, "Creates a new document"},
+    {&MDIForm1::SSCommand2, "SSCommand2", 420, 375, &MDIForm1::FILEOPEN, "Opens an existing file"},
+    {&MDIForm1::SSCommand3, "SSCommand3", 900, 435, &MDIForm1::FILESAVE, "Saves the current file"},
+    {&MDIForm1::SSCommand6, "SSCommand6", 1380, 735, &MDIForm1::FILESAVEAS,
+     "Saves the file under a different name"},
+    {&MDIForm1::SSCommand4, "SSCommand4", 2160, 375, &MDIForm1::CONFIGURE, "Configures Corvane32"},
+    {&MDIForm1::SSCommand5, "SSCommand5", 2580, 375, &MDIForm1::CheckBracketsCommand,
+     "Checks HTML bracket syntax"},
+    {&MDIForm1::SSCommand7, "SSCommand7", 3000, 375, &MDIForm1::FontColourCommand,
+     "Selects a text foreground colour"},
+    {&MDIForm1::SSCommand8, "SSCommand8", 4140, 495, &MDIForm1::RUNSITEMAN, "Opens the site manager"},
+    {&MDIForm1::SSCommand9, "SSCommand9", 4680, 435, &MDIForm1::COLORWIZ, "Opens the colour wizard"},
+    {&MDIForm1::SSCommand10, "SSCommand10", 5940, 495, &MDIForm1::IMAPWIZRUN, "Opens the image map wizard"},
+    {&MDIForm1::SSCommand11, "SSCommand11", 7380, 375, &MDIForm1::EDITCOPY, "Copies text to the clipboard"},
+    {&MDIForm1::SSCommand12, "SSCommand12", 7800, 375, &MDIForm1::EDITCUT, "Cuts text to the clipboard"},
+    {&MDIForm1::SSCommand14, "SSCommand14", 8220, 375, &MDIForm1::editDelete, "Deletes the selected text"},
+    {&MDIForm1::SSCommand13, "SSCommand13", 8640, 375, &MDIForm1::editPASTE,
+     "Pastes text from the clipboard"},
+};
+
+const CommandEntry kCommandButtons[] = {
+    {&MDIForm1::Command1, "Command1", 3480, 615, &MDIForm1::TagsCommand, "Inserts an HTML tag of your choice"},
+    {&MDIForm1::Command2, "Command2", 5160, 735, &MDIForm1::PreviewCommand,
+     "Opens your web browser with the document"},
 };
 
 struct TagEntry
@@ -93,12 +115,14 @@ QWidget* MakeBar(int heightTwips)
 } // namespace
 
 MDIForm1::MDIForm1(QWidget* parent)
-    : QMainWindow(parent), DocumentArea(new QMdiArea), Picture1(MakeBar(555)), Picture2(MakeBar(675)),
-      StatusBar1(new platform::StatusBar({4000, 550, 500, 500}))
+    : QMainWindow(parent), m_documents(CommonDialog1), DocumentArea(m_documents.Area()),
+      Picture1(MakeBar(555)), Picture2(MakeBar(675)), StatusBar1(new platform::StatusBar({4000, 550, 500, 500}))
 {
     setWindowTitle(kMainCaption);
     setWindowIcon(ProgramIcon());
     setGeometry(Twips(2460), Twips(3015), Twips(14220), Twips(8385));
+    CommonDialog1.DialogTitle = kFilingTitle;
+    CommonDialog1.Filter = kFilingFilter;
 
     auto* client = new QWidget;
     auto* layout = new QVBoxLayout(client);
@@ -108,11 +132,9 @@ MDIForm1::MDIForm1(QWidget* parent)
     layout->addWidget(Picture2);
     layout->addWidget(DocumentArea, 1);
     setCentralWidget(client);
-    DocumentArea->setBackground(QApplication::palette().brush(QPalette::Dark));
-    DocumentArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    DocumentArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StatusBar1->SetPaneText(1, QStringLiteral("Corvane32 Idle"));
     setStatusBar(StatusBar1);
+    connect(&m_documents, &Documents::Busy, this, &MDIForm1::ShowBusy);
 
     BuildMenus();
     BuildToolbar();
@@ -130,20 +152,17 @@ MDIForm1::MDIForm1(QWidget* parent)
 
 MDIForm1::~MDIForm1()
 {
-    SharedState& state = Shared();
-    if (state.CommonDialog1 == &CommonDialog1)
-        state.CommonDialog1 = nullptr;
+    // The dialogs are top-level windows of their own; they go with the main window.
+    const QList<QWidget*> dialogs = {m_tagBrowser,    m_aboutBox,       m_siteManager, m_colourWizard,
+                                     m_imageMapWizard, m_templates,     m_documentWizard,
+                                     m_configuration,  m_findDialog,    m_tableWizard, m_tips};
+    for (QWidget* dialog : dialogs)
+        delete dialog;
 }
 
 void MDIForm1::InitialiseMainFrame()
 {
     SharedState& state = Shared();
-    state.DocumentArea = DocumentArea;
-    state.StatusBar1 = StatusBar1;
-    state.CommonDialog1 = &CommonDialog1;
-    CommonDialog1.DialogTitle = kFilingTitle;
-    CommonDialog1.Filter = kFilingFilter;
-
     platform::Randomize(platform::SecondsSinceMidnight());
     StatusBar1->SetPaneText(1, kWelcomeText);
     state.DocCount = 0;
@@ -158,10 +177,17 @@ void MDIForm1::InitialiseMainFrame()
 
 void MDIForm1::BuildMenus()
 {
-    auto item = [this](QMenu* menu, const char* caption, const char* name, auto handler) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
+    auto command = [this](const char* caption, const char* name, auto handler) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
         action->setObjectName(QString::fromLatin1(name));
+        // The pictures belong to the toolbar; the menus show captions only.
+        action->setIconVisibleInMenu(false);
         connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    auto item = [&command](QMenu* menu, const char* caption, const char* name, auto handler) {
+        QAction* action = command(caption, name, handler);
+        menu->addAction(action);
         return action;
     };
     auto menu = [this](const char* caption, const char* name) {
@@ -169,22 +195,24 @@ void MDIForm1::BuildMenus()
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
+    Documents* docs = &m_documents;
 
     QMenu* file = menu("&File", "FILEMENU");
-    FILENEW = item(file, "&New", "FILENEW", [] { NewDocument(); });
+    FILENEW = item(file, "&New", "FILENEW", [docs] { docs->NewDocument(); });
     TEMPLATERUN = item(file, "New from &Template", "TEMPLATERUN", &MDIForm1::NewFromTemplate);
     FILEDOCWIZARD = item(file, "&Document Wizard", "FILEDOCWIZARD", &MDIForm1::RunDocumentWizard);
-    FILEOPEN = item(file, "&Open", "FILEOPEN", [] { OpenDocument(); });
-    FILESAVE = item(file, "&Save", "FILESAVE", [] { SaveDocument(ActiveDocument()); });
-    FILESAVEAS = item(file, "Save &As", "FILESAVEAS", [] { SaveDocumentAs(ActiveDocument()); });
+    FILEOPEN = item(file, "&Open", "FILEOPEN", [docs] { docs->OpenDocument(); });
+    FILESAVE = item(file, "&Save", "FILESAVE", [docs] { docs->SaveDocument(docs->ActiveDocument()); });
+    FILESAVEAS =
+        item(file, "Save &As", "FILESAVEAS", [docs] { docs->SaveDocumentAs(docs->ActiveDocument()); });
     CONFIGURE = item(file, "&Configure", "CONFIGURE", &MDIForm1::ShowConfiguration);
     FILEEXIT = item(file, "E&xit", "FILEEXIT", &MDIForm1::ExitProgram);
 
     QMenu* edit = menu("&Edit", "EDITMENU");
-    EDITCUT = item(edit, "&Cut", "EDITCUT", [] { CutSelection(); });
-    EDITCOPY = item(edit, "&Copy", "EDITCOPY", [] { CopySelection(); });
-    editPASTE = item(edit, "&Paste", "editPASTE", [] { PasteText(); });
-    editDelete = item(edit, "&Delete", "editDelete", [] { DeleteSelection(); });
+    EDITCUT = item(edit, "&Cut", "EDITCUT", [docs] { CutSelection(*docs); });
+    EDITCOPY = item(edit, "&Copy", "EDITCOPY", [docs] { CopySelection(*docs); });
+    editPASTE = item(edit, "&Paste", "editPASTE", [docs] { PasteText(*docs); });
+    editDelete = item(edit, "&Delete", "editDelete", [docs] { DeleteSelection(*docs); });
     GNUL = edit->addSeparator();
     GNUL->setObjectName(QStringLiteral("GNUL"));
     FINDTEXT = item(edit, "&Find", "FINDTEXT", &MDIForm1::ShowFindDialog);
@@ -209,79 +237,52 @@ void MDIForm1::BuildMenus()
     HELPCONTENTS = item(help, "&Contents", "HELPCONTENTS", &MDIForm1::ShowHelpContents);
     HELPABOUT = item(help, "&About", "HELPABOUT", &MDIForm1::ShowAboutBox);
     DIDYOUKNOW = item(help, "&Did You Know...", "DIDYOUKNOW", &MDIForm1::ShowTips);
+
+    CheckBracketsCommand =
+        command("Check Brackets", "CheckBracketSyntax", [docs] { CheckBracketSyntax(*docs); });
+    FontColourCommand = command("Font Colour", "InsertFontColourTag",
+                                [this] { InsertFontColourTag(m_documents, CommonDialog1); });
+    TagsCommand = command("Tags", "ShowTagBrowser", &MDIForm1::ShowTagBrowser);
+    PreviewCommand = command("Preview", "PreviewDocument", [docs] { docs->PreviewDocument(); });
 }
 
 void MDIForm1::BuildToolbar()
 {
-    using Click = std::function<void()>;
-    const QHash<QString, Click> clicks = {
-        {"SSCommand1", [] { NewDocument(); }},
-        {"SSCommand2", [] { OpenDocument(); }},
-        {"SSCommand3", [] { SaveDocument(ActiveDocument()); }},
-        {"SSCommand6", [] { SaveDocumentAs(ActiveDocument()); }},
-        {"SSCommand4", [this] { ShowConfiguration(); }},
-        {"SSCommand5", [] { CheckBracketSyntax(); }},
-        {"SSCommand7", [] { InsertFontColourTag(); }},
-        {"Command1", [this] { ShowTagBrowser(); }},
-        {"SSCommand8", [this] { ShowSiteManager(); }},
-        {"SSCommand9", [this] { ShowColourWizard(); }},
-        {"Command2", [] { PreviewDocument(); }},
-        {"SSCommand10", [this] { ShowImageMapWizard(); }},
-        {"SSCommand11", [] { CopySelection(); }},
-        {"SSCommand12", [] { CutSelection(); }},
-        {"SSCommand14", [] { DeleteSelection(); }},
-        {"SSCommand13", [] { PasteText(); }},
+    const QHash<QString, QString> pictures = {
+        {"SSCommand1", "new-page"},     {"SSCommand2", "open"},        {"SSCommand3", "save"},
+        {"SSCommand4", "configure"},    {"SSCommand5", "brackets"},    {"SSCommand7", "font-colour"},
+        {"SSCommand8", "site-manager"}, {"SSCommand9", "colour-wizard"}, {"SSCommand10", "image-map"},
+        {"SSCommand11", "copy"},        {"SSCommand12", "cut"},        {"SSCommand13", "paste"},
+        {"SSCommand14", "delete"},
     };
-    QHash<QString, QAbstractButton*> made;
-    for (const ToolbarEntry& entry : kToolbar) {
-        const QString name = QString::fromLatin1(entry.name);
+    auto place = [this](QAbstractButton* button, const auto& entry) {
         const QString hint = QString::fromLatin1(entry.hint);
-        QAbstractButton* button = nullptr;
-        if (name.startsWith(QLatin1String("SSCommand"))) {
-            auto* picture = new platform::PictureButton(Picture1);
-            if (name == QLatin1String("SSCommand6")) {
-                picture->setText(QStringLiteral("Save As"));
-            } else {
-                picture->setIcon(ToolbarPicture(name));
-                picture->setIconSize(QSize(16, 16));
-            }
-            connect(picture, &platform::PictureButton::MouseMove, this, [hint] { SetStatusText(1, hint); });
-            button = picture;
-        } else {
-            auto* command = new platform::CommandButton(
-                name == QLatin1String("Command1") ? QStringLiteral("Tags") : QStringLiteral("Preview"),
-                Picture1);
-            connect(command, &platform::CommandButton::MouseMove, this, [hint] { SetStatusText(1, hint); });
-            button = command;
-        }
-        button->setObjectName(name);
+        button->setObjectName(QString::fromLatin1(entry.name));
         button->setToolTip(hint);
         button->setGeometry(Twips(entry.left), Twips(60), Twips(entry.width), Twips(375));
-        connect(button, &QAbstractButton::clicked, this, clicks.value(name));
-        made.insert(name, button);
+        (this->*entry.command)->setToolTip(hint);
+        return hint;
+    };
+    for (const PictureEntry& entry : kPictureButtons) {
+        auto* button = new platform::PictureButton(Picture1);
+        QAction* action = this->*entry.command;
+        const QString picture = pictures.value(QString::fromLatin1(entry.name));
+        if (!picture.isEmpty())
+            action->setIcon(Picture(picture));
+        button->setDefaultAction(action);
+        button->setIconSize(QSize(16, 16));
+        const QString hint = place(button, entry);
+        connect(button, &platform::PictureButton::MouseMove, this, [this, hint] { SetStatusText(1, hint); });
+        this->*entry.button = button;
     }
-    auto picture = [&made](const char* name) {
-        return static_cast<platform::PictureButton*>(made.value(name));
-    };
-    auto command = [&made](const char* name) {
-        return static_cast<platform::CommandButton*>(made.value(name));
-    };
-    SSCommand1 = picture("SSCommand1");
-    SSCommand2 = picture("SSCommand2");
-    SSCommand3 = picture("SSCommand3");
-    SSCommand6 = picture("SSCommand6");
-    SSCommand4 = picture("SSCommand4");
-    SSCommand5 = picture("SSCommand5");
-    SSCommand7 = picture("SSCommand7");
-    Command1 = command("Command1");
-    SSCommand8 = picture("SSCommand8");
-    SSCommand9 = picture("SSCommand9");
-    Command2 = command("Command2");
-    SSCommand10 = picture("SSCommand10");
-    SSCommand11 = picture("SSCommand11");
-    SSCommand12 = picture("SSCommand12");
-    SSCommand14 = picture("SSCommand14");
-    SSCommand13 = picture("SSCommand13");
+    for (const CommandEntry& entry : kCommandButtons) {
+        QAction* action = this->*entry.command;
+        auto* button = new platform::CommandButton(action->text(), Picture1);
+        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+        const QString hint = place(button, entry);
+        connect(button, &platform::CommandButton::MouseMove, this, [this, hint] { SetStatusText(1, hint); });
+        this->*entry.button = button;
+    }
 }
 
 void MDIForm1::BuildTagBar()
@@ -296,14 +297,15 @@ void MDIForm1::BuildTagBar()
         button->setFont(small);
         button->setGeometry(Twips(entry.left), Twips(entry.row == 1 ? 60 : 300), Twips(entry.width),
                             Twips(255));
-        connect(button, &QAbstractButton::clicked, this, [caption] { InsertTag(caption); });
+        connect(button, &QAbstractButton::clicked, this, [this, caption] { InsertTag(m_documents, caption); });
         TagButtons << button;
     }
 }
 
 void MDIForm1::ExitProgram()
 {
-    // The same questions as closing the main window, so that no unsaved page is lost unasked.
+    // Exit asks about each changed page, as closing the main window does: ending at once would
+    // lose every unsaved page without a word.
     close();
 }
 
@@ -315,8 +317,7 @@ void MDIForm1::EndProgramOnClose()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    const QList<QMdiSubWindow*> windows = DocumentArea->subWindowList(QMdiArea::CreationOrder);
-    for (QMdiSubWindow* window : windows) {
+    for (Form2* window : m_documents.Windows()) {
         if (!window->close()) {
             event->ignore();
             return;
@@ -326,70 +327,74 @@ void MDIForm1::closeEvent(QCloseEvent* event)
     EndProgramOnClose();
 }
 
-void MDIForm1::ShowTagBrowser() {}
-void MDIForm1::ShowAboutBox() {}
-void MDIForm1::ShowColourWizard() {}
-void MDIForm1::ShowImageMapWizard() {}
-void MDIForm1::ShowConfiguration() {}
-void MDIForm1::ShowTips() {}
+void MDIForm1::ShowTagBrowser()
+{
+    platform::ShowForm(m_tagBrowser, m_documents, this);
+}
+
+void MDIForm1::ShowAboutBox()
+{
+    platform::ShowForm(m_aboutBox, m_documents, this);
+}
+
+void MDIForm1::ShowColourWizard()
+{
+    platform::ShowForm(m_colourWizard, m_documents, this);
+}
+
+void MDIForm1::ShowImageMapWizard()
+{
+    platform::ShowForm(m_imageMapWizard, m_documents, this);
+}
+
+void MDIForm1::ShowConfiguration()
+{
+    platform::ShowForm(m_configuration, m_documents, this);
+}
+
+void MDIForm1::ShowTips()
+{
+    platform::ShowForm(m_tips, m_documents, this);
+}
 
 void MDIForm1::ShowSiteManager()
 {
-    platform::ShowForm(m_siteManager, this);
+    platform::ShowForm(m_siteManager, m_documents, this);
 }
 
 void MDIForm1::NewFromTemplate()
 {
-    NewDocument();
+    m_documents.NewDocument();
+    platform::ShowForm(m_templates, m_documents, this);
 }
 
 void MDIForm1::RunDocumentWizard()
 {
-    NewDocument();
+    m_documents.NewDocument();
+    platform::ShowForm(m_documentWizard, m_documents, this);
 }
 
 void MDIForm1::ShowFindDialog()
 {
-    platform::ShowForm(m_findDialog, this);
+    platform::ShowForm(m_findDialog, m_documents, this);
 }
 
 void MDIForm1::ShowTableWizard()
 {
-    platform::ShowForm(m_tableWizard, this);
+    platform::ShowForm(m_tableWizard, m_documents, this);
 }
 
-void MDIForm1::CascadeWindows()
+void MDIForm1::Arrange(Arrangement arrangement)
 {
-    Arrange(0);
-}
-
-void MDIForm1::TileHorizontally()
-{
-    Arrange(1);
-}
-
-void MDIForm1::TileVertically()
-{
-    Arrange(2);
-}
-
-void MDIForm1::ArrangeIcons()
-{
-    Arrange(3);
-}
-
-void MDIForm1::Arrange(int code)
-{
-    const QList<QMdiSubWindow*> all = DocumentArea->subWindowList(QMdiArea::StackingOrder);
-    if (code == 0) {
+    if (arrangement == Arrangement::Cascade) {
         DocumentArea->cascadeSubWindows();
         return;
     }
     QList<QMdiSubWindow*> open, minimised;
-    for (QMdiSubWindow* window : all)
+    for (QMdiSubWindow* window : DocumentArea->subWindowList(QMdiArea::StackingOrder))
         (window->isMinimized() ? minimised : open) << window;
     const QRect area = DocumentArea->viewport()->rect();
-    if (code == 3) {
+    if (arrangement == Arrangement::ArrangeIcons) {
         // Minimised windows in a row along the bottom edge, left to right.
         int left = 0;
         for (QMdiSubWindow* window : minimised) {
@@ -407,7 +412,7 @@ void MDIForm1::Arrange(int code)
         QMdiSubWindow* window = open.at(i);
         if (window->isMaximized())
             window->showNormal();
-        if (code == 1) {
+        if (arrangement == Arrangement::TileHorizontally) {
             const int top = area.height() * i / count;
             window->setGeometry(0, top, area.width(), area.height() * (i + 1) / count - top);
         } else {
@@ -424,12 +429,12 @@ void MDIForm1::ListWindows()
         action->deleteLater();
     }
     m_windowList.clear();
-    const QList<QMdiSubWindow*> windows = DocumentArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<Form2*> windows = m_documents.Windows();
     if (windows.isEmpty())
         return;
     m_windowList << WINDOWMENU->addSeparator();
     int number = 1;
-    for (QMdiSubWindow* window : windows) {
+    for (Form2* window : windows) {
         QString caption = window->windowTitle();
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action = WINDOWMENU->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
@@ -462,4 +467,17 @@ void MDIForm1::UpdateNumPane()
 void MDIForm1::UpdateInsertPane()
 {
     SetStatusText(4, MhState3->Value() ? QStringLiteral("INS") : QStringLiteral("OVR"));
+}
+
+void MDIForm1::ShowBusy(const QString& text)
+{
+    // A long open or save names its file in pane 1 and puts the pane back when it is done; the
+    // pane is painted before the work starts, so the window shows what it is doing.
+    if (text.isEmpty()) {
+        StatusBar1->SetStatusText(1, m_idleText);
+        return;
+    }
+    m_idleText = StatusBar1->PaneText(1);
+    StatusBar1->SetStatusText(1, text);
+    StatusBar1->repaint();
 }

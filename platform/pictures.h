@@ -7,10 +7,9 @@
 #include <QSize>
 #include <QString>
 
-// The picture of a command toolbar button, keyed by its design name ("SSCommand1" ...): the desktop
-// theme's icon when the theme has one, else a drawn picture at 16x16 and 24x24. A name that has no
-// picture yields a null icon, so the caller can tell it apart and leave that button with its caption.
-QIcon ToolbarPicture(const QString& controlName);
+// A command's picture, keyed by what it shows ("new-page", "open", "save", ...): the desktop
+// theme's icon when the theme has one, else our own. A key that has no picture yields a null icon.
+QIcon Picture(const QString& key);
 
 // The main window's and the splash window's icon, at 16, 32 and 48 pixels.
 QIcon ProgramIcon();
