@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -462,6 +463,11 @@ void DrawSplashText(QPainter& painter)
 
 QIcon Picture(const QString& key)
 {
+    if (key.isEmpty())
+        return QIcon();
+    const QString file = QStringLiteral(":/pictures/") + key + QStringLiteral(".svg");
+    if (QFile::exists(file))
+        return QIcon(file);
     for (const DrawnPicture& picture : kPictures) {
         if (key != QLatin1String(picture.name))
             continue;

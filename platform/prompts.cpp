@@ -61,9 +61,9 @@ public:
         return ok ? answer : QString();
     }
 
-    QString OpenFileName(const QString& title, const QString& filter) override
+    QString OpenFileName(const QString& title, const QString& filter, const QString& initialPath) override
     {
-        return QFileDialog::getOpenFileName(DialogParent(), title, QString(), QtFileFilter(filter), nullptr,
+        return QFileDialog::getOpenFileName(DialogParent(), title, initialPath, QtFileFilter(filter), nullptr,
                                             QFileDialog::DontUseNativeDialog);
     }
 
@@ -84,7 +84,8 @@ public:
     std::optional<QFont> ChooseFont(const QFont& initial) override
     {
         bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, initial, DialogParent());
+        const QFont font =
+            QFontDialog::getFont(&ok, initial, DialogParent(), QString(), QFontDialog::DontUseNativeDialog);
         if (!ok)
             return std::nullopt;
         return font;

@@ -46,8 +46,9 @@ public:
                                  const QString& title) = 0;
     // The text typed, or the empty text when cancelled.
     virtual QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
-    // The chosen full path, or the empty text when cancelled. filter is in the "Desc|*.a;*.b|..." form.
-    virtual QString OpenFileName(const QString& title, const QString& filter) = 0;
+    // The chosen full path, or the empty text when cancelled. filter is in the "Desc|*.a;*.b|..." form
+    // (empty: every file); the dialog starts at initialPath (a file there preselected) when given.
+    virtual QString OpenFileName(const QString& title, const QString& filter, const QString& initialPath) = 0;
     virtual QString SaveFileName(const QString& title, const QString& filter) = 0;
     // A colour value (red in the low byte), or nothing when cancelled.
     virtual std::optional<int> ChooseColour(int initial) = 0;
@@ -59,7 +60,7 @@ Prompter& Prompts();
 // Installs a prompter (nullptr restores Qt's); returns the one it replaces.
 std::unique_ptr<Prompter> SetPrompter(std::unique_ptr<Prompter> prompter);
 
-// Shortcuts with the original's defaults: the application title when no title is given.
+// Shortcuts that give a box without a title of its own the application title.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                  const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(),

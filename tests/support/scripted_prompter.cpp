@@ -80,37 +80,39 @@ ScriptedPrompter::Answer ScriptedPrompter::Next(PromptKind kind)
 platform::MsgResult ScriptedPrompter::MessageBox(const QString& text, platform::MsgButtons buttons,
                                                  platform::MsgIcon icon, const QString& title)
 {
-    asked.append({PromptKind::Message, text, title, buttons, icon});
+    asked.append({PromptKind::Message, text, title, buttons, icon, {}});
     return Next(PromptKind::Message).message;
 }
 
 QString ScriptedPrompter::InputBox(const QString& prompt, const QString& title, const QString&)
 {
-    asked.append({PromptKind::Input, prompt, title});
+    asked.append({PromptKind::Input, prompt, title, {}, {}, {}});
     return Next(PromptKind::Input).text;
 }
 
-QString ScriptedPrompter::OpenFileName(const QString& title, const QString& filter)
+QString ScriptedPrompter::OpenFileName(const QString& title, const QString& filter,
+                                       const QString& initialPath)
 {
-    asked.append({PromptKind::OpenFile, filter, title});
+    asked.append({PromptKind::OpenFile, filter, title, {}, {}, initialPath});
     return Next(PromptKind::OpenFile).text;
 }
 
 QString ScriptedPrompter::SaveFileName(const QString& title, const QString& filter)
 {
-    asked.append({PromptKind::SaveFile, filter, title});
+    asked.append({PromptKind::SaveFile, filter, title, {}, {}, {}});
     return Next(PromptKind::SaveFile).text;
 }
 
 std::optional<int> ScriptedPrompter::ChooseColour(int initial)
 {
-    asked.append({PromptKind::Colour, QString::number(initial), {}});
+    asked.append({PromptKind::Colour, QString::number(initial), {}, {}, {}, {}});
     return Next(PromptKind::Colour).colour;
 }
 
 std::optional<QFont> ScriptedPrompter::ChooseFont(const QFont& initial)
 {
-    asked.append({PromptKind::Font, initial.family(), {}});
+    asked.append({PromptKind::Font, initial.family(), {}, {}, {}, initial.family()});
+    offeredFont = initial;
     return Next(PromptKind::Font).font;
 }
 

@@ -29,6 +29,7 @@ struct Asked
     QString title;
     platform::MsgButtons buttons = platform::MsgButtons::Ok;
     platform::MsgIcon icon = platform::MsgIcon::None;
+    QString initial; // the open dialog's starting path, the font dialog's family
 };
 
 class ScriptedPrompter final : public platform::Prompter
@@ -48,10 +49,13 @@ public:
     platform::MsgResult MessageBox(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon,
                                    const QString& title) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    QString OpenFileName(const QString& title, const QString& filter) override;
+    QString OpenFileName(const QString& title, const QString& filter, const QString& initialPath) override;
     QString SaveFileName(const QString& title, const QString& filter) override;
     std::optional<int> ChooseColour(int initial) override;
     std::optional<QFont> ChooseFont(const QFont& initial) override;
+
+    // The font the font dialog was last offered.
+    QFont offeredFont;
 
 private:
     struct Answer
