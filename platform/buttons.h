@@ -1,4 +1,4 @@
-// Buttons that, like the original's, report the mouse moving over them.
+// Buttons that report the mouse moving over them, for the hover hints.
 #pragma once
 
 #include <QMouseEvent>
