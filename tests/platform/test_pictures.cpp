@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <set>
 
 namespace {
 
-const char* const kButtons[] = {"new-page", "open",          "save",      "configure", "brackets",
-                                "font-colour", "site-manager", "colour-wizard", "image-map", "copy",
-                                "cut",      "paste",         "delete"};
+const char* const kToolbarPictures[] = {
+    "new-page",      "open",      "save", "configure", "brackets", "font-colour", "site-manager",
+    "colour-wizard", "image-map", "copy", "cut",       "paste",    "delete"};
 
-// Hides the desktop's icon theme so that the drawn pictures are the ones under test.
+// Hides the desktop's icon theme so that our own pictures are the ones under test.
 class NoIconTheme
 {
 public:
@@ -42,50 +41,41 @@ int OpaquePixels(const QImage& image)
     return count;
 }
 
-QList<QSize> Squares(std::initializer_list<int> sides)
-{
-    QList<QSize> sizes;
-    for (int side : sides)
-        sizes << QSize(side, side);
-    return sizes;
-}
-
 } // namespace
 
-TEST(ToolbarPicture, EveryButtonHasASixteenPixelPicture)
-{
-    for (const char* name : kButtons) {
-        const QIcon icon = Picture(QString::fromLatin1(name));
-        ASSERT_FALSE(icon.isNull()) << name;
-        EXPECT_EQ(icon.pixmap(16, 16).size(), QSize(16, 16)) << name;
-    }
-}
-
-TEST(ToolbarPicture, NamesWithoutAPictureGiveANullIcon)
-{
-    for (const char* name : {"", "save-as", "SSCommand1", "new-page "})
-        EXPECT_TRUE(Picture(QString::fromLatin1(name)).isNull()) << '"' << name << '"';
-}
-
-TEST(ToolbarPicture, DrawnPicturesComeInBothSizesAndAreAllDifferent)
+TEST(Pictures, EveryToolbarCommandHasItsOwnPictureAtAnySize)
 {
     const NoIconTheme noTheme;
     QList<QImage> seen;
-    for (const char* name : kButtons) {
-        const QIcon icon = Picture(QString::fromLatin1(name));
-        EXPECT_EQ(icon.availableSizes(), Squares({16, 24})) << name;
+    for (const char* key : kToolbarPictures) {
+        const QIcon icon = Picture(QString::fromLatin1(key));
+        ASSERT_FALSE(icon.isNull()) << key;
+        for (int side : {16, 24, 48}) {
+            const QImage image = icon.pixmap(side, side).toImage();
+            EXPECT_EQ(image.size(), QSize(side, side)) << key;
+            EXPECT_GT(OpaquePixels(image), side * side / 8) << key << " at " << side;
+        }
         const QImage image = icon.pixmap(16, 16).toImage();
-        EXPECT_GT(OpaquePixels(image), 30) << name;
         for (qsizetype i = 0; i < seen.size(); ++i)
-            EXPECT_NE(image, seen[i]) << name << " looks like " << kButtons[i];
+            EXPECT_NE(image, seen[i]) << key << " looks like " << kToolbarPictures[i];
         seen << image;
     }
 }
 
-TEST(WindowIcons, CarryTheirSizes)
+TEST(Pictures, KeysWithoutAPictureGiveANullIcon)
 {
-    EXPECT_EQ(ProgramIcon().availableSizes(), Squares({16, 32, 48}));
-    EXPECT_EQ(DocumentIcon().availableSizes(), Squares({16, 32}));
+    const NoIconTheme noTheme;
+    for (const char* key : {"", "save-as", "SSCommand1", "new-page ", "../pictures/open"})
+        EXPECT_TRUE(Picture(QString::fromLatin1(key)).isNull()) << '"' << key << '"';
+}
+
+TEST(Pictures, WindowIconsShowAtTheirSizes)
+{
+    for (const QIcon& icon : {ProgramIcon(), DocumentIcon()}) {
+        ASSERT_FALSE(icon.isNull());
+        for (int side : {16, 32, 48})
+            EXPECT_GT(OpaquePixels(icon.pixmap(side, side).toImage()), side * side / 4) << side;
+    }
 }
 
 TEST(SplashPicture, FillsTheRequestedSizeWithAPicture)
