@@ -54,7 +54,7 @@ struct SharedState
 
     // Templates dialog.
     std::array<QString, 501> TemplateDescriptions;
-    std::array<qint16, 501> TemplateStartLines{};
+    std::array<qint32, 501> TemplateStartLines{};
     std::array<QString, 100> TemplateValues;
 
     // About box credits.
