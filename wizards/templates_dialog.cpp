@@ -1,8 +1,196 @@
 #include "wizards/templates_dialog.h"
 
+#include "documents/shared_state.h"
+#include "platform/prompts.h"
+#include "platform/values.h"
+
+#include <QPalette>
+
+namespace {
+
+const QString kTemplatesFile = QStringLiteral("\\DEFAULT.TEM");
+// The same file: names match without regard to case.
+const QString kTemplatesFileLower = QStringLiteral("\\default.tem");
+
+const QString kEntryMarker = QStringLiteral("[?]");
+const QString kEndMarker = QStringLiteral("[\\]");
+const QString kRecallMarker = QStringLiteral("[v]");
+// Places counted from a field's first character.
+constexpr qsizetype kNumberOffset = 4;
+constexpr qsizetype kPromptOffset = 7;
+constexpr qsizetype kRecallLength = 6;
+
+bool IsNameLine(const QString& line)
+{
+    return line.startsWith(QLatin1Char('\\'));
+}
+
+// The field number written in the two characters at place at.
+double FieldNumber(const QString& line, qsizetype at)
+{
+    return platform::RoundHalfEven(platform::Val(line.mid(at, 2)));
+}
+
+bool IsStoredNumber(double number)
+{
+    return number >= 0 && number <= 99;
+}
+
+QLabel* Panel(const char* caption, QWidget* parent)
+{
+    auto* panel = new QLabel(QString::fromLatin1(caption), parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    return panel;
+}
+
+} // namespace
+
+QList<TemplateEntry> ReadTemplateList(platform::TextFileReader& file)
+{
+    QList<TemplateEntry> templates;
+    qint32 c = 0;
+    QString line;
+    while (file.LineInput(line)) {
+        ++c;
+        if (!IsNameLine(line) || templates.size() >= kMaxTemplates)
+            continue;
+        TemplateEntry entry;
+        entry.Name = line.mid(1);
+        entry.StartLine = c + 2;
+        if (file.LineInput(entry.Description))
+            ++c;
+        templates << entry;
+    }
+    return templates;
+}
+
+QString FillTemplateLine(const QString& line, TemplateAnswers& answers,
+                         const std::function<QString(const QString& prompt)>& ask)
+{
+    QString filled = line;
+    const qsizetype entry = filled.indexOf(kEntryMarker);
+    if (entry >= 0) {
+        const qsizetype end = filled.indexOf(kEndMarker, entry + kPromptOffset);
+        if (end >= 0) {
+            const double number = FieldNumber(filled, entry + kNumberOffset);
+            const QString answer = ask(filled.mid(entry + kPromptOffset, end - entry - kPromptOffset));
+            if (IsStoredNumber(number))
+                answers[std::size_t(number)] = answer;
+            filled = filled.left(entry) + answer + filled.mid(end + kEndMarker.size());
+        }
+    }
+    const qsizetype recall = filled.indexOf(kRecallMarker);
+    if (recall >= 0) {
+        const double number = FieldNumber(filled, recall + kNumberOffset);
+        const QString stored = IsStoredNumber(number) ? answers[std::size_t(number)] : QString();
+        filled = filled.left(recall) + stored + filled.mid(recall + kRecallLength);
+    }
+    return filled;
+}
+
 Form11::Form11(Documents& documents, QWidget* parent)
     : platform::Form(QStringLiteral("Templates"), {2430, 2115, 6930, 4140}, parent,
                      platform::Form::Border::Sizable),
-      m_documents(documents)
+      SSPanel1(Panel("Please select a template to use as the basis for your HTML document", this)),
+      List1(new QListWidget(this)), SSPanel2(Panel("Description:", this)),
+      Label1(
+          new QLabel(QStringLiteral("Select a template and the description of it will appear here."), this)),
+      Command1(new platform::CommandButton(QStringLiteral("&OK"), this)),
+      Command2(new platform::CommandButton(QStringLiteral("&Cancel"), this)), m_documents(documents)
 {
+    PlaceControls();
+    ConnectHandlers();
+    LoadTemplateList();
+}
+
+void Form11::PlaceControls()
+{
+    using platform::PlaceTwips;
+    PlaceTwips(SSPanel1, 60, 60, 6855, 375);
+    List1->setSortingEnabled(false);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlaceTwips(List1, 60, 480, 3795, 2790);
+    PlaceTwips(SSPanel2, 3960, 480, 2955, 255);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setAutoFillBackground(true);
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    Label1->setPalette(palette);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    PlaceTwips(Label1, 3960, 780, 2955, 2475);
+    PlaceTwips(Command1, 4800, 3420, 855, 495);
+    PlaceTwips(Command2, 5760, 3420, 1035, 495);
+}
+
+void Form11::ConnectHandlers()
+{
+    connect(List1, &QListWidget::itemSelectionChanged, this, &Form11::ShowTemplateDescription);
+    connect(Command1, &QPushButton::clicked, this, &Form11::ApplyTemplate);
+    connect(Command2, &QPushButton::clicked, this, &Form11::CancelTemplates);
+}
+
+void Form11::LoadTemplateList()
+{
+    SharedState& state = Shared();
+    platform::TextFileReader file;
+    if (!file.Open(state.HomePath + kTemplatesFile))
+        return;
+    const QList<TemplateEntry> templates = ReadTemplateList(file);
+    for (qsizetype i = 0; i < templates.size(); ++i) {
+        const TemplateEntry& entry = templates.at(i);
+        List1->addItem(entry.Name);
+        state.TemplateDescriptions[std::size_t(i + 1)] = entry.Description;
+        state.TemplateStartLines[std::size_t(i + 1)] = entry.StartLine;
+    }
+}
+
+int Form11::SelectedTemplate() const
+{
+    // The row the list makes current when it takes the focus is not selected, and counts as none.
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    return selected.isEmpty() ? 0 : List1->row(selected.first()) + 1;
+}
+
+void Form11::ShowTemplateDescription()
+{
+    // A selection cleared by the user leaves the last description shown.
+    if (const int n = SelectedTemplate())
+        Label1->setText(Shared().TemplateDescriptions[std::size_t(n)]);
+}
+
+void Form11::ApplyTemplate()
+{
+    SharedState& state = Shared();
+    const int n = SelectedTemplate();
+    const qint32 skip = n ? state.TemplateStartLines[std::size_t(n)] : 0;
+    // A file that cannot be opened reads as one that has no lines.
+    platform::TextFileReader file;
+    file.Open(state.HomePath + kTemplatesFileLower);
+    QString dropped;
+    for (qint32 i = 0; i < skip && file.LineInput(dropped); ++i) {
+    }
+    const auto ask = [&state](const QString& prompt) {
+        return platform::InputBox(kTemplateEntryPrompt + state.CrLf + state.CrLf + prompt,
+                                  kTemplateEntryTitle);
+    };
+    for (;;) {
+        QString line; // empty when the file has no line left
+        file.LineInput(line);
+        // The next template's name line ends the body; a body line stays one whatever its answers
+        // begin with.
+        const bool nameLine = IsNameLine(line);
+        const QString filled = FillTemplateLine(line, state.TemplateValues, ask);
+        if (!nameLine)
+            m_documents.AppendText(filled + state.CrLf);
+        if (nameLine || file.AtEnd())
+            break;
+    }
+    hide();
+}
+
+void Form11::CancelTemplates()
+{
+    hide();
 }
