@@ -61,8 +61,28 @@ void ReadSettingsFile(SharedState& state)
     state.EditorFont = settings.EditorFont;
 }
 
+QString SettingsLineFromText(const QString& text)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    qsizetype start = 0;
+    qsizetype end = line.size();
+    while (start < end && blank(line.at(start)))
+        ++start;
+    while (end > start && blank(line.at(end - 1)))
+        --end;
+    return line.mid(start, end - start);
+}
+
+bool WriteSettingsFile(const Settings& settings, QString* error)
+{
+    return platform::WriteLines(kSettingsFile, SettingsLines(settings), error);
+}
+
 bool WriteSettingsFile(const SharedState& state, QString* error)
 {
-    const Settings settings{state.HomePath, kCompatLine, state.OwnerName, state.EditorFont};
-    return platform::WriteLines(kSettingsFile, SettingsLines(settings), error);
+    return WriteSettingsFile(Settings{state.HomePath, kCompatLine, state.OwnerName, state.EditorFont}, error);
 }

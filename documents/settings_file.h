@@ -27,8 +27,15 @@ void ReadSettings(platform::TextFileReader& file, Settings& settings);
 // The eight lines the configuration dialog writes; line 2 is always the compatibility line.
 QStringList SettingsLines(const Settings& settings);
 
+// A typed text as the one line it is stored in: each line break (CR LF, LF or a lone CR) becomes
+// a blank, then the spaces and tabs at both ends go.
+QString SettingsLineFromText(const QString& text);
+
 // Fills the shared state's settings fields from "\corvane.ini" as far as the file goes; a missing
 // file changes nothing.
 void ReadSettingsFile(SharedState& state);
+// Writes the given values to "\corvane.ini", atomically: a failed write leaves the old file as it
+// was and gives the reason in error.
+bool WriteSettingsFile(const Settings& settings, QString* error = nullptr);
 // Writes the shared state's settings fields to "\corvane.ini", atomically.
 bool WriteSettingsFile(const SharedState& state, QString* error = nullptr);

@@ -2,7 +2,12 @@
 #pragma once
 
 #include "documents/documents.h"
+#include "platform/buttons.h"
+#include "platform/common_dialog.h"
 #include "platform/forms.h"
+#include "platform/text_box.h"
+
+#include <QLabel>
 
 class Form13 final : public platform::Form
 {
@@ -10,6 +15,28 @@ class Form13 final : public platform::Form
 public:
     explicit Form13(Documents& documents, QWidget* parent = nullptr);
 
+    QLabel* const Label1;
+    platform::TextBox* const Text1; // the home folder
+    QLabel* const Label3;
+    platform::TextBox* const Text3; // the user's name
+    QLabel* const Label2;
+    platform::CommandButton* const Command3; // Alter
+    platform::CommandButton* const Command1; // OK
+    platform::CommandButton* const Command2; // Cancel
+    platform::CommonDialog CommonDialog1;    // its font part
+
+    // The boxes from the home folder and the user's name as they stand.
+    void FillConfigBoxes();
+    // The font dialog, preset from the editor font; the choice is the editor font at once.
+    void ChooseEditorFont();
+    // Writes the settings file from the boxes and the editor font, then takes the new values and
+    // hides. A failed write says why and changes nothing.
+    void SaveSettings();
+    void CancelConfiguration();
+
 private:
+    void PlaceControls();
+    void ConnectHandlers();
+
     Documents& m_documents;
 };
