@@ -1,0 +1,205 @@
+// The templates dialog: OK with a 200-line template, a field on every line, onto an empty, a 10 MB
+// and a 50 MB page; the loading step and OK on the 500th template of a 5,000-template file, each
+// beside one reading of that file's lines.
+#include "bench_support.h"
+
+#include "documents/document_window.h"
+#include "documents/shared_state.h"
+#include "mainwindow/main_window.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+#include "platform/text_box.h"
+#include "platform/text_codec.h"
+#include "platform/text_file.h"
+#include "wizards/templates_dialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kBodyLines = 200;
+constexpr int kManyTemplates = 5000;
+
+// Answers every input box at once; nothing else is asked here.
+class AnsweringPrompter final : public platform::Prompter
+{
+public:
+    platform::MsgResult MessageBox(const QString&, platform::MsgButtons, platform::MsgIcon,
+                                   const QString&) override
+    {
+        return platform::MsgResult::No;
+    }
+    QString InputBox(const QString&, const QString&, const QString&) override
+    {
+        return QStringLiteral("An answer");
+    }
+    QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&) override { return {}; }
+    std::optional<int> ChooseColour(int) override { return std::nullopt; }
+    std::optional<QFont> ChooseFont(const QFont&) override { return std::nullopt; }
+};
+
+// One template of 200 body lines, entry and recall fields by turns.
+QByteArray FieldTemplate()
+{
+    QByteArray file = "\\Fields\r\nA field on every line.\r\n--\r\n";
+    for (int i = 0; i < kBodyLines; ++i) {
+        const QByteArray number = QByteArray::number(i % 100).rightJustified(2, '0');
+        file += i % 2 ? "<p>Recalled: [v] " + number + "</p>\r\n"
+                      : "<p>[?] " + number + " Enter the text of paragraph " + QByteArray::number(i) +
+                            ":[\\]</p>\r\n";
+    }
+    return file;
+}
+
+// 5,000 templates of five body lines, one with a field.
+QByteArray ManyTemplates()
+{
+    QByteArray file;
+    for (int t = 1; t <= kManyTemplates; ++t) {
+        file += "\\Template " + QByteArray::number(t) + "\r\nThe description of template " +
+                QByteArray::number(t) + ".\r\n--\r\n";
+        file += "<h1>[?] 01 The heading:[\\]</h1>\r\n<p>First paragraph.</p>\r\n<p>Second paragraph.</p>\r\n"
+                "<p>Third paragraph.</p>\r\n<hr>\r\n";
+    }
+    return file;
+}
+
+struct Environment
+{
+    Environment()
+    {
+        platform::SetDriveRoot(root.path()); // no settings file
+        platform::SetPrompter(std::make_unique<AnsweringPrompter>());
+        QDir(root.path()).mkpath(QStringLiteral("fields"));
+        QDir(root.path()).mkpath(QStringLiteral("many"));
+        Write(QStringLiteral("fields/DEFAULT.TEM"), FieldTemplate());
+        Write(QStringLiteral("many/DEFAULT.TEM"), ManyTemplates());
+        main = new MDIForm1;
+        main->show();
+        Shared().HomePath = QStringLiteral("\\fields");
+        fieldsDialog = new Form11(main->documents(), main);
+        Shared().HomePath = QStringLiteral("\\many");
+        manyDialog = new Form11(main->documents(), main);
+        main->documents().NewDocument();
+        page = main->documents().ActiveDocument();
+        for (const int megabytes : {10, 50})
+            pages[megabytes] =
+                platform::ToTextBoxLineBreaks(platform::DecodeDocument(GeneratedPage(megabytes << 20)).text);
+        QCoreApplication::processEvents();
+    }
+    ~Environment()
+    {
+        delete main;
+        platform::SetPrompter(nullptr);
+        platform::SetDriveRoot(QString());
+    }
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(root.path() + QLatin1Char('/') + name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+    QTemporaryDir root;
+    MDIForm1* main = nullptr;
+    Form11* fieldsDialog = nullptr;
+    Form11* manyDialog = nullptr;
+    Form2* page = nullptr;
+    std::map<int, QString> pages;
+};
+
+// OK appends the 200 filled lines; Arg: the page's size in MB before it.
+void BM_TemplateOntoPage(benchmark::State& state)
+{
+    Environment& env = LazyEnvironment<Environment>();
+    Shared().HomePath = QStringLiteral("\\fields");
+    const QString& text = env.pages[int(state.range(0))];
+    env.fieldsDialog->List1->setCurrentRow(0);
+    for (auto _ : state) {
+        env.page->Text1->SetText(text);
+        Settle();
+        const auto start = Clock::now();
+        env.fieldsDialog->Command1->click();
+        QCoreApplication::processEvents(); // the relayout and repaint the user waits for
+        state.SetIterationTime(SecondsSince(start));
+    }
+    state.counters["appended_chars"] = double(env.page->Text1->Length() - text.size());
+}
+BENCHMARK(BM_TemplateOntoPage)->Arg(0)->Arg(10)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One line appended as an assignment of the old text plus the line, on the 10 MB page: the cost
+// each line would have without the text box's append.
+void BM_AssignTextPlusLine(benchmark::State& state)
+{
+    Environment& env = LazyEnvironment<Environment>();
+    const QString& text = env.pages[10];
+    for (auto _ : state) {
+        env.page->Text1->SetText(text);
+        Settle();
+        const auto start = Clock::now();
+        env.page->Text1->SetText(env.page->Text1->Text() + QStringLiteral("<p>One more line.</p>\r\n"));
+        QCoreApplication::processEvents();
+        state.SetIterationTime(SecondsSince(start));
+    }
+}
+BENCHMARK(BM_AssignTextPlusLine)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The reference: the 5,000-template file opened and its lines read, once.
+void BM_ReadTemplateFileLines(benchmark::State& state)
+{
+    LazyEnvironment<Environment>();
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        platform::TextFileReader file;
+        file.Open(QStringLiteral("\\many\\DEFAULT.TEM"));
+        lines = 0;
+        for (QString line; file.LineInput(line);)
+            ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_ReadTemplateFileLines)->Unit(benchmark::kMillisecond);
+
+// The loading step on the 5,000-template file (500 listed).
+void BM_LoadTemplateList(benchmark::State& state)
+{
+    Environment& env = LazyEnvironment<Environment>();
+    Shared().HomePath = QStringLiteral("\\many");
+    for (auto _ : state) {
+        state.PauseTiming();
+        env.manyDialog->List1->clear();
+        state.ResumeTiming();
+        env.manyDialog->LoadTemplateList();
+    }
+    state.counters["listed"] = double(env.manyDialog->List1->count());
+}
+BENCHMARK(BM_LoadTemplateList)->Unit(benchmark::kMillisecond);
+
+// OK on the 500th template of the 5,000, onto an empty page.
+void BM_OkOnTemplate500(benchmark::State& state)
+{
+    Environment& env = LazyEnvironment<Environment>();
+    Shared().HomePath = QStringLiteral("\\many");
+    env.manyDialog->List1->setCurrentRow(kMaxTemplates - 1);
+    for (auto _ : state) {
+        env.page->Text1->SetText(QString());
+        Settle();
+        const auto start = Clock::now();
+        env.manyDialog->Command1->click();
+        state.SetIterationTime(SecondsSince(start));
+    }
+    state.counters["appended_chars"] = double(env.page->Text1->Length());
+}
+BENCHMARK(BM_OkOnTemplate500)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+CORVANE_BENCHMARK_MAIN()
