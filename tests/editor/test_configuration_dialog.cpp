@@ -4,7 +4,6 @@
 #include "editor/configuration_dialog.h"
 #include "mainwindow/main_window.h"
 #include "platform/forms.h"
-#include "platform/paths.h"
 #include "platform/services.h"
 #include "sites/site_manager.h"
 #include "support/main_window_test.h"
