@@ -22,8 +22,8 @@ struct FontSetting
 
 struct MapPoint
 {
-    float X = 0;
-    float Y = 0;
+    qint16 X = 0;
+    qint16 Y = 0;
 };
 
 struct SharedState

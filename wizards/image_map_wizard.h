@@ -1,8 +1,41 @@
-// The image map wizard "Image Map Wizard": areas drawn on an image, inserted as a client-side map.
+// The image map wizard "Image Map Wizard": rectangles, circles and polygons drawn on an image,
+// each linked to a URL, inserted into the active page as a client-side map with its IMG tag.
 #pragma once
 
 #include "documents/documents.h"
+#include "documents/shared_state.h"
+#include "platform/buttons.h"
+#include "platform/common_dialog.h"
 #include "platform/forms.h"
+#include "platform/image_file.h"
+#include "platform/picture_box.h"
+#include "platform/text_box.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+// The most vertices a polygon holds.
+inline constexpr int kMaxPolygonPoints = 500;
+
+// The AREA lines. A rectangle's and a circle's numbers stand in plain decimal, a negative one
+// with its minus sign, and the URL unquoted; a polygon writes each number with a leading sign
+// place (a blank, a vertex never being negative) and the URL between double quotes.
+QString RectangleArea(double x1, double y1, double x2, double y2, const QString& url);
+QString CircleArea(double x, double y, qint16 radius, const QString& url);
+// vertices holds at least one vertex.
+QString PolygonArea(std::span<const MapPoint> vertices, const QString& url);
+
+// The distance between the two points rounded half to even, at most the largest 16-bit number.
+qint16 CircleRadius(double x1, double y1, double x2, double y2);
+
+// The whole map: the MAP element holding the AREA lines, then the IMG element that uses it. The
+// names stand as typed, with nothing escaped.
+QString MapText(const QString& mapName, const QStringList& areas, const QString& imageName);
 
 class Form9 final : public platform::Form
 {
@@ -10,6 +43,45 @@ class Form9 final : public platform::Form
 public:
     explicit Form9(Documents& documents, QWidget* parent = nullptr);
 
+    QFrame* const SSPanel3;                    // tool bar
+    platform::PictureButton* const SSCommand2; // rectangle tool
+    platform::PictureButton* const SSCommand1; // circle tool
+    platform::PictureButton* const SSCommand3; // polygon tool
+    platform::PictureButton* const SSCommand4; // delete the selected line
+    platform::CommandButton* const Command5;   // remove all lines
+    QLabel* const SSPanel4;                    // the current tool's name
+    QFrame* const SSPanel2;
+    platform::PictureBox* const Picture1;
+    QFrame* const SSPanel1;
+    QListWidget* const List1; // the AREA lines
+    QLabel* const Label1;
+    platform::TextBox* const Text1; // map name
+    QLabel* const Label2;
+    platform::TextBox* const Text2; // image file name
+    platform::CommandButton* const Command1;
+    platform::CommandButton* const Command2;
+    platform::CommandButton* const Command3;
+    platform::CommandButton* const Command4;
+
 private:
+    void PlaceControls();
+    void ConnectHandlers();
+
+    void InitMapTool();
+    void SelectRectangleTool();
+    void SelectCircleTool();
+    void SelectPolygonTool();
+    void MapMouseDown(int button, int shift, int x, int y);
+    void MapMouseUp(int button, int shift, int x, int y);
+    void ClosePolygon();
+    void DeleteArea();
+    void ClearAreas();
+    void LocateMapImage();
+    void LoadMapImage();
+    void GenerateMapCode();
+    void CloseImageMapWizard();
+
+    platform::ImageFile TwistedPixel1;
+    platform::CommonDialog CommonDialog1;
     Documents& m_documents;
 };
