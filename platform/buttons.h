@@ -16,6 +16,8 @@ public:
     {
         setMouseTracking(true);
         setFocusPolicy(Qt::TabFocus);
+        // Enter clicks only the button a form names as its default, never the first one it has.
+        setAutoDefault(false);
     }
 
 signals:
