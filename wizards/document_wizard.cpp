@@ -1,8 +1,196 @@
 #include "wizards/document_wizard.h"
 
-Form12::Form12(Documents& documents, QWidget* parent)
-    : platform::Form(QStringLiteral("Document Wizard"), {3000, 3000, 6000, 4000}, parent,
-                     platform::Form::Border::FixedToolWindow),
-      m_documents(documents)
+#include "documents/shared_state.h"
+#include "platform/pictures.h"
+#include "platform/prompts.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSize kPictureSize(100, 300); // the picture's design size, stretched to its control
+
+QFrame* MakePanel(QWidget* parent)
 {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+// A label with its caption at the top left, or at the top right, wrapping within its width.
+QLabel* MakeLabel(const char* caption, QWidget* parent, Qt::Alignment side = Qt::AlignLeft)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setAlignment(side | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+template <class Box> Box* MakeBox(const char* text, QWidget* parent)
+{
+    auto* box = new Box(parent);
+    box->SetText(QString::fromLatin1(text));
+    return box;
+}
+
+} // namespace
+
+QString ImageSource(const QString& name)
+{
+    const bool breaksTheTag = std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'"' || c == u'<' ||
+               c == u'>';
+    });
+    if (!breaksTheTag)
+        return name;
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QStringList DocumentPieces(const QString& title, const QString& heading1, const QString& text1,
+                           const QString& image1, const QString& heading2, const QString& text2,
+                           const QString& image2, const QString& summary)
+{
+    return {
+        QStringLiteral("<html>"),
+        QStringLiteral("<head><title>") + title + QStringLiteral("</title></head>"),
+        QStringLiteral("<body>"),
+        QStringLiteral("<CENTER><H1>") + title + QStringLiteral("</H1></CENTER>"),
+        QStringLiteral("<BR><HR><BR>"),
+        QStringLiteral("<H2>") + heading1 + QStringLiteral("</H2><BR>"),
+        QStringLiteral("<UL><BR>") + text1 + QStringLiteral("<BR><BR><IMG SRC=") + ImageSource(image1) +
+            QStringLiteral("><BR></UL>"),
+        QStringLiteral("<HR><BR>"),
+        QStringLiteral("<H2>") + heading2 + QStringLiteral("</H2><BR>"),
+        QStringLiteral("<UL><BR>") + text2 + QStringLiteral("<BR><BR><IMG SRC=") + ImageSource(image2) +
+            QStringLiteral("><BR></UL>"),
+        QStringLiteral("<HR>"),
+        QStringLiteral("<BR>") + summary,
+        QStringLiteral("</body></html>"),
+    };
+}
+
+Form12::Form12(Documents& documents, QWidget* parent)
+    : platform::Form(QStringLiteral("Document Wizard"), {3870, 3360, 9450, 6705}, parent,
+                     platform::Form::Border::FixedToolWindow),
+      SSPanel3(MakePanel(this)), Image1(new QLabel(SSPanel3)),
+      SSPanel1(new QLabel(QStringLiteral(" Please answer the following questions and a suitable HTML "
+                                         "document will be created for you."),
+                          this)),
+      SSPanel2(MakePanel(this)), Label1(MakeLabel("Title", SSPanel2)),
+      Text1(MakeBox<platform::TextBox>("The Document Title goes here", SSPanel2)),
+      Label2(MakeLabel("Heading 1", SSPanel2)),
+      Text2(MakeBox<platform::TextBox>("The First heading on your page", SSPanel2)),
+      Label3(MakeLabel("Text 1", SSPanel2)),
+      Text3(MakeBox<platform::MultiLineTextBox>("The first paragraph of text", SSPanel2)),
+      Label7(MakeLabel("Image Link 1", SSPanel2, Qt::AlignRight)),
+      Text7(MakeBox<platform::TextBox>("", SSPanel2)),
+      Command3(new platform::CommandButton(QStringLiteral("Locate"), SSPanel2)),
+      Label4(MakeLabel("Heading 2", SSPanel2)),
+      Text4(MakeBox<platform::TextBox>("The second heading on your page", SSPanel2)),
+      Label5(MakeLabel("Text 2", SSPanel2)),
+      Text5(MakeBox<platform::MultiLineTextBox>("The second paragraph of text on your page", SSPanel2)),
+      Label8(MakeLabel("Image Link 2", SSPanel2, Qt::AlignRight)),
+      Text8(MakeBox<platform::TextBox>("", SSPanel2)),
+      Command4(new platform::CommandButton(QStringLiteral("Locate"), SSPanel2)),
+      Label6(MakeLabel("A Final Summing-Up Paragraph", SSPanel2)),
+      Text6(MakeBox<platform::MultiLineTextBox>("A final paragraph to sum up goes here", SSPanel2)),
+      Command1(new platform::CommandButton(QStringLiteral("&OK"), this)),
+      Command2(new platform::CommandButton(QStringLiteral("&Cancel"), this)), m_documents(documents)
+{
+    PlaceControls();
+    ConnectHandlers();
+}
+
+void Form12::PlaceControls()
+{
+    using platform::PlaceTwips;
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    PlaceTwips(SSPanel3, 60, 60, 1395, 5835);
+    PlaceTwips(Image1, 60, 60, 1260, 5715);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(Picture(QStringLiteral("document-wizard")).pixmap(kPictureSize));
+
+    PlaceTwips(SSPanel1, 1500, 60, 7935, 435);
+    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    PlaceTwips(SSPanel2, 1500, 540, 7935, 5355);
+    PlaceTwips(Label1, 120, 180, 435, 315);
+    PlaceTwips(Text1, 660, 120, 4635, 375);
+    PlaceTwips(Label2, 120, 720, 915, 255);
+    PlaceTwips(Text2, 1140, 660, 4155, 375);
+    PlaceTwips(Label3, 120, 1320, 975, 315);
+    PlaceTwips(Text3, 1140, 1200, 4155, 975);
+    PlaceTwips(Label7, 120, 2340, 735, 435);
+    PlaceTwips(Text7, 1140, 2340, 3255, 375);
+    PlaceTwips(Command3, 4440, 2340, 855, 375);
+    PlaceTwips(Label4, 120, 2940, 915, 315);
+    PlaceTwips(Text4, 1140, 2940, 4155, 315);
+    PlaceTwips(Label5, 120, 3420, 915, 255);
+    PlaceTwips(Text5, 1140, 3420, 4155, 1215);
+    PlaceTwips(Label8, 180, 4740, 735, 435);
+    PlaceTwips(Text8, 1140, 4740, 3255, 375);
+    PlaceTwips(Command4, 4440, 4740, 855, 375);
+    PlaceTwips(Label6, 5460, 120, 2295, 255);
+    PlaceTwips(Text6, 5460, 420, 2235, 1635);
+
+    PlaceTwips(Command1, 7500, 6060, 675, 435);
+    PlaceTwips(Command2, 8280, 6060, 1155, 435);
+}
+
+void Form12::ConnectHandlers()
+{
+    connect(Command3, &QPushButton::clicked, this, &Form12::LocateImageLink1);
+    connect(Command4, &QPushButton::clicked, this, &Form12::LocateImageLink2);
+    connect(Command1, &QPushButton::clicked, this, &Form12::GenerateDocument);
+    connect(Command2, &QPushButton::clicked, this, &Form12::CancelDocumentWizard);
+}
+
+void Form12::addtext(const QString& A)
+{
+    if (A.isEmpty())
+        return;
+    m_documents.ReplaceSelection(A);
+}
+
+void Form12::LocateImageLink1()
+{
+    LocateImageLink(Text7);
+}
+
+void Form12::LocateImageLink2()
+{
+    LocateImageLink(Text8);
+}
+
+void Form12::LocateImageLink(platform::TextBox* box)
+{
+    // Asked through the prompter with the common dialog's settings, because ShowOpen keeps its
+    // FileName on a cancel and so cannot tell a cancel from the same file picked again.
+    const QString chosen = platform::Prompts().OpenFileName(CommonDialog1.DialogTitle, CommonDialog1.Filter,
+                                                            CommonDialog1.FileName);
+    if (chosen.isEmpty())
+        return; // cancelled or failed: the box keeps what it holds
+    CommonDialog1.FileName = chosen;
+    box->SetText(FileNameFromPath(chosen));
+}
+
+void Form12::GenerateDocument()
+{
+    const QStringList pieces = DocumentPieces(Text1->Text(), Text2->Text(), Text3->Text(), Text7->Text(),
+                                              Text4->Text(), Text5->Text(), Text8->Text(), Text6->Text());
+    for (const QString& piece : pieces)
+        addtext(piece);
+    hide();
+}
+
+void Form12::CancelDocumentWizard()
+{
+    hide();
 }
