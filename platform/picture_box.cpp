@@ -214,6 +214,11 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
                  WholePixel(event->position().x()), WholePixel(event->position().y()));
 }
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();

@@ -133,9 +133,11 @@ TEST(PictureBox, ReportsButtonsShiftAndWholePixels)
         {Qt::BackButton, {}, {-0.5, -3.2}, 0, 0, -1, -4}, // beyond the edge, as a release after a drag
     };
     for (const auto& c : cases) {
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        // A quick second click comes as a press and a double click: one press all the same.
+        for (QEvent::Type type :
+             {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held =
-                type == QEvent::MouseButtonPress ? Qt::MouseButtons(c.button) : Qt::NoButton;
+                type != QEvent::MouseButtonRelease ? Qt::MouseButtons(c.button) : Qt::NoButton;
             QMouseEvent event(type, c.position, box.mapToGlobal(c.position), c.button, held, c.modifiers);
             QCoreApplication::sendEvent(&box, &event);
         }
