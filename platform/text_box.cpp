@@ -1,5 +1,6 @@
 #include "platform/text_box.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -105,6 +106,20 @@ void MultiLineTextBox::SetSelText(const QString& text)
     cursor.insertText(ToTextBoxLineBreaks(text));
     cursor.endEditBlock();
     setTextCursor(cursor);
+}
+
+bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && source->hasText();
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
+{
+    // Qt's own insertion fails on data that holds no format at all (an empty clipboard).
+    if (isReadOnly() || !canInsertFromMimeData(source))
+        return;
+    SetSelText(source->text());
+    ensureCursorVisible();
 }
 
 int MultiLineTextBox::SelStart() const

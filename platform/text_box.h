@@ -47,6 +47,13 @@ public:
 signals:
     // Once per assignment of Text or SelText and once per edit by the user, synchronously.
     void Change();
+
+protected:
+    // The one way in for the clipboard (every paste key and the middle click) and for drops: the
+    // data's plain text in place of the selection, its line breaks as one character each. Data
+    // without text inserts nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // The single-line text box.
