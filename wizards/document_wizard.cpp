@@ -17,12 +17,13 @@ QFrame* MakePanel(QWidget* parent)
     return panel;
 }
 
-// A label with its caption at the top left, or at the top right, wrapping within its width.
+// A label with its caption at the top left, or at the top right wrapping within its width (the
+// image labels are two lines high).
 QLabel* MakeLabel(const char* caption, QWidget* parent, Qt::Alignment side = Qt::AlignLeft)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->setAlignment(side | Qt::AlignTop);
-    label->setWordWrap(true);
+    label->setWordWrap(side == Qt::AlignRight);
     return label;
 }
 
