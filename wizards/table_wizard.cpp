@@ -198,10 +198,10 @@ void Form15::GenerateTable()
     }
     const QStringList fragments =
         TableFragments(Text3->Text(), Text4->Text(), Check1->isChecked(), headings, cells, Shared().CrLf);
-    // The largest grids make a table of some hundred thousand inserts: show that the editor works.
+    // The pieces go in as one text, one edit of the page: the same text, caret and mark as piece
+    // by piece, without an edit and its events for each of the largest table's 100,000 pieces.
     const platform::WaitCursor wait;
-    for (const QString& fragment : fragments)
-        addtext(fragment);
+    addtext(fragments.join(QString()));
 }
 
 void Form15::CloseTableWizard()

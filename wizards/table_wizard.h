@@ -23,8 +23,8 @@ double BoxNumber(const QString& text);
 // largest count the grid takes for one above it.
 std::optional<int> GridCount(double number, int largest);
 
-// The table's HTML in the fragments it is inserted in, one addtext each: the table tag, the heading
-// row when useHeadings, a row per entry of cells (each the texts of its columns), "</table>".
+// The table's HTML in the fragments it is made of: the table tag, the heading row when useHeadings,
+// a row per entry of cells (each the texts of its columns), "</table>". Create inserts them joined.
 QStringList TableFragments(const QString& border, const QString& background, bool useHeadings,
                            const QStringList& headings, const QList<QStringList>& cells,
                            const QString& lineBreak);

@@ -160,6 +160,34 @@ TEST_F(TableWizard, ExampleTableReplacesTheSelectionAndCreateRepeatsIt)
     EXPECT_EQ(page->Text1->Text(), "before" + table + table + "after");
 }
 
+TEST_F(TableWizard, CreateIsOneEditWithThePieceByPieceTextCaretAndMark)
+{
+    Open("twin.htm", "<p>[x]</p>\r\n");
+    Form2* twin = ActiveDocument();
+    Form2* page = Open("page.htm", "<p>[x]</p>\r\n");
+    for (Form2* p : {page, twin}) {
+        p->Text1->SetSelStart(3);
+        p->Text1->SetSelLength(3);
+    }
+    QTest::keyClicks(wizard->Text1, "3");
+    QTest::keyClicks(wizard->Text2, "2");
+    Pick(wizard->Grid1, 0, 1, "H");
+    Pick(wizard->Grid2, 2, 0, "c");
+    int changes = 0;
+    QObject::connect(page->Text1, &platform::MultiLineTextBox::Change, [&] { ++changes; });
+    Click(wizard->Command1);
+    EXPECT_EQ(changes, 1);
+
+    // The same pieces put in one by one, as the user would type them.
+    for (const QString& piece : TableFragments("0", "#FFFFFF", true, {"", "H"},
+                                               {{"", ""}, {"", ""}, {"c", ""}}, QStringLiteral("\r\n")))
+        twin->Text1->SetSelText(piece);
+    EXPECT_EQ(page->Text1->Text(), twin->Text1->Text());
+    EXPECT_EQ(page->Text1->SelStart(), twin->Text1->SelStart());
+    EXPECT_EQ(page->Text1->SelLength(), 0);
+    EXPECT_EQ(page->Caption(), RootPath("page.htm") + " *");
+}
+
 TEST(TableFragments, EmptyBoxesAndCellsLeaveTheirPlacesEmpty)
 {
     const QStringList fragments =
