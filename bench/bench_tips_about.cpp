@@ -1,0 +1,142 @@
+// The about box's tick with 9 and 400 credit lines, shown and hidden, and the opening of the tips
+// dialog and the about box on a 10 MB data file.
+#include "bench_support.h"
+
+#include "documents/shared_state.h"
+#include "editor/about_box.h"
+#include "editor/tips_dialog.h"
+#include "mainwindow/main_window.h"
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype kDataFileSize = 10 * 1000 * 1000;
+
+void WriteDataFile(const QString& path, const QByteArray& head, const QByteArray& line)
+{
+    QByteArray bytes = head;
+    bytes.reserve(kDataFileSize + line.size());
+    while (bytes.size() < kDataFileSize)
+        bytes += line;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// A main window whose home folder is a temporary folder, the drive root, with no settings file.
+struct Environment
+{
+    Environment()
+    {
+        platform::SetDriveRoot(root.path());
+        main = std::make_unique<MDIForm1>();
+        main->show();
+        Settle();
+    }
+    ~Environment() { platform::SetDriveRoot(QString()); }
+
+    QString HomeFile(const QString& name) const { return root.filePath(name); }
+
+    QTemporaryDir root;
+    std::unique_ptr<MDIForm1> main;
+};
+
+Environment& Env()
+{
+    return LazyEnvironment<Environment>();
+}
+
+// Args: the credit lines, and whether the box is shown. Each iteration is one tick with the
+// label's repaint; thousands of ticks go before the later ones. The 99th percentile and the
+// slowest tick are reported beside the mean.
+void BM_CreditsTick(benchmark::State& state)
+{
+    Environment& env = Env();
+    const int count = int(state.range(0));
+    QByteArray credits;
+    for (int i = 1; i <= count; ++i)
+        credits += "Credits line " + QByteArray::number(i) + "\r\n";
+    QFile file(env.HomeFile(QStringLiteral("gangscreen.dat")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(credits) != credits.size())
+        qFatal("cannot write the credits");
+    file.close();
+
+    auto* about = new Form4(env.main->documents(), env.main.get());
+    about->Timer1->stop(); // only the ticks below
+    if (state.range(1))
+        about->show();
+    Settle();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        about->ScrollCredits();
+        QCoreApplication::processEvents();
+        const double seconds = SecondsSince(start);
+        samples.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    std::sort(samples.begin(), samples.end());
+    if (!samples.empty()) {
+        state.counters["p99_us"] = samples[samples.size() * 99 / 100] * 1e6;
+        state.counters["slowest_us"] = samples.back() * 1e6;
+    }
+    state.counters["credit_lines"] = Shared().CreditCount;
+    delete about;
+    Settle();
+}
+BENCHMARK(BM_CreditsTick)
+    ->ArgNames({"lines", "shown"})
+    ->Args({9, 0})
+    ->Args({9, 1})
+    ->Args({400, 0})
+    ->Args({400, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// From the menu command to the first paint of the dialog, on a 10 MB tips file of 100-character
+// lines whose count is 100.
+void BM_OpenTipsOn10MB(benchmark::State& state)
+{
+    Environment& env = Env();
+    WriteDataFile(env.HomeFile(QStringLiteral("corvane.tip")), "Corvane32 tips,100\r\n",
+                  QByteArray(98, 't') + "\r\n");
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto* tips = new Form16(env.main->documents(), env.main.get());
+        tips->show();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(SecondsSince(start));
+        delete tips;
+        Settle();
+    }
+}
+BENCHMARK(BM_OpenTipsOn10MB)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same for the about box on a 10 MB credits file, of which it keeps the first 400 lines.
+void BM_OpenAboutOn10MB(benchmark::State& state)
+{
+    Environment& env = Env();
+    WriteDataFile(env.HomeFile(QStringLiteral("gangscreen.dat")), QByteArray(), QByteArray(38, 'c') + "\r\n");
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto* about = new Form4(env.main->documents(), env.main.get());
+        about->show();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(SecondsSince(start));
+        delete about;
+        Settle();
+    }
+}
+BENCHMARK(BM_OpenAboutOn10MB)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+CORVANE_BENCHMARK_MAIN()
