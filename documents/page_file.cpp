@@ -12,11 +12,54 @@ QString DocumentHeader(const QDate& date, const QString& ownerName)
            QStringLiteral("<META NAME=\"GENERATOR\" CONTENT=\"Corvane32/1.6 (Win95; I) [Orrinvale]\">");
 }
 
+namespace {
+
+// Characters encoded at a time when a page is written: small beside a large page, large enough
+// that the writes stay few.
+constexpr qsizetype kPieceLength = 1 << 16;
+
+// The bytes of a saved page, piece by piece as they are asked for, so that the page is never held
+// whole as bytes.
+class PagePieces final
+{
+public:
+    PagePieces(const QString& text, platform::Encoding encoding, platform::LineEnd lineEnd)
+        : m_text(text), m_encoder(encoding, lineEnd)
+    {
+    }
+
+    bool Next(QByteArray& piece)
+    {
+        if (m_at < m_text.size()) {
+            piece = m_encoder.Encode(m_text.mid(m_at, kPieceLength));
+            m_at += kPieceLength;
+            return true;
+        }
+        if (m_finished)
+            return false;
+        m_finished = true;
+        piece = m_text.endsWith(QLatin1Char('\n')) ? QByteArray() : m_encoder.Encode(u"\n");
+        piece += m_encoder.Finish();
+        return true;
+    }
+
+private:
+    QStringView m_text;
+    platform::DocumentEncoder m_encoder;
+    qsizetype m_at = 0;
+    bool m_finished = false;
+};
+
+} // namespace
+
 QByteArray PageBytes(const QString& text, platform::Encoding encoding, platform::LineEnd lineEnd)
 {
-    if (text.endsWith(QLatin1Char('\n')))
-        return platform::EncodeDocument(text, encoding, lineEnd);
-    return platform::EncodeDocument(text + QLatin1Char('\n'), encoding, lineEnd);
+    PagePieces pieces(text, encoding, lineEnd);
+    QByteArray bytes;
+    QByteArray piece;
+    while (pieces.Next(piece))
+        bytes += piece;
+    return bytes;
 }
 
 bool ReadPage(const QString& path, platform::DecodedText& page, QString* error)
@@ -31,5 +74,7 @@ bool ReadPage(const QString& path, platform::DecodedText& page, QString* error)
 bool WritePage(const QString& path, const QString& text, platform::Encoding encoding,
                platform::LineEnd lineEnd, QString* error)
 {
-    return platform::WriteWholeFile(path, PageBytes(text, encoding, lineEnd), error);
+    PagePieces pieces(text, encoding, lineEnd);
+    return platform::WriteWholeFile(
+        path, [&pieces](QByteArray& piece) { return pieces.Next(piece); }, error);
 }

@@ -15,6 +15,7 @@ QByteArray PageBytes(const QString& text, platform::Encoding encoding, platform:
 
 // Reads a page file whole; false with the reason when it cannot be read.
 bool ReadPage(const QString& path, platform::DecodedText& page, QString* error);
-// Writes a page file atomically; false with the reason when it cannot be written.
+// Writes a page file atomically, encoding it piece by piece into the file; false with the reason
+// when it cannot be written.
 bool WritePage(const QString& path, const QString& text, platform::Encoding encoding,
                platform::LineEnd lineEnd, QString* error);

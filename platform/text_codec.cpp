@@ -110,9 +110,10 @@ bool IsContinuation(uchar b)
 
 // Strict UTF-8 (no overlong forms, surrogates or values past U+10FFFF) that also holds none of
 // U+2029, U+FDD0 and U+FDD1: QTextDocument turns those into block breaks, so such a page could
-// not be written back as it was read.
-bool IsKeepableUtf8(const uchar* p, const uchar* end)
+// not be written back as it was read. high tells whether any byte lies above 127.
+bool IsKeepableUtf8(const uchar* p, const uchar* end, bool& high)
 {
+    high = false;
     while (p < end) {
         if (end - p >= 8 && (Load8(p) & kHighBits8) == 0) {
             p += 8;
@@ -121,7 +122,10 @@ bool IsKeepableUtf8(const uchar* p, const uchar* end)
         const uchar b = *p;
         if (b < 0x80) {
             ++p;
-        } else if (b < 0xC2) {
+            continue;
+        }
+        high = true;
+        if (b < 0xC2) {
             return false;
         } else if (b < 0xE0) {
             if (end - p < 2 || !IsContinuation(p[1]))
@@ -231,26 +235,148 @@ qsizetype DecodeInto(const uchar* p, const uchar* end, char16_t* out, LineEndCou
     return out - start;
 }
 
+// A UTF-16 file: its byte order mark, then whole units, none of them a character the text box
+// turns into a block break.
+bool IsKeepableUtf16(const uchar* p, const uchar* end, bool& bigEndian)
+{
+    if (end - p < 2 || (end - p) % 2 != 0)
+        return false;
+    if (p[0] == 0xFF && p[1] == 0xFE)
+        bigEndian = false;
+    else if (p[0] == 0xFE && p[1] == 0xFF)
+        bigEndian = true;
+    else
+        return false;
+    const int high = bigEndian ? 0 : 1;
+    for (p += 2; p < end; p += 2) {
+        const char16_t u = char16_t((p[high] << 8) | p[1 - high]);
+        if (u == 0x2029 || u == 0xFDD0 || u == 0xFDD1)
+            return false;
+    }
+    return true;
+}
+
+bool IsHtmlBlank(uchar b)
+{
+    return b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '\f';
+}
+
+bool IsAsciiAlnum(uchar b)
+{
+    return (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
+
+// Whether the bytes at p (before end) spell word, which is lower case, in any case.
+bool StartsWithWord(const uchar* p, const uchar* end, const char* word)
+{
+    for (; *word; ++word, ++p) {
+        if (p >= end || (*p >= 'A' && *p <= 'Z' ? *p + ('a' - 'A') : *p) != uchar(*word))
+            return false;
+    }
+    return true;
+}
+
+// The bytes that may declare a page's charset.
+constexpr qsizetype kHeadBytes = 1024;
+
+// A META tag in the head (<meta charset="utf-8">, or content="text/html; charset=UTF-8") whose
+// charset is UTF-8; the declaration must lie within the head, the tag's end may lie beyond it.
+bool DeclaresUtf8(const uchar* p, const uchar* end)
+{
+    const uchar* const head = end - p > kHeadBytes ? p + kHeadBytes : end;
+    for (const uchar* tag = p; tag < head; ++tag) {
+        if (*tag != '<' || !StartsWithWord(tag + 1, head, "meta") || tag + 5 >= head ||
+            !(IsHtmlBlank(tag[5]) || tag[5] == '/'))
+            continue;
+        const uchar* tagEnd = std::find(tag + 5, head, uchar('>'));
+        for (const uchar* at = tag + 5; at < tagEnd; ++at) {
+            if (!StartsWithWord(at, tagEnd, "charset"))
+                continue;
+            const uchar* value = at + 7;
+            while (value < tagEnd && IsHtmlBlank(*value))
+                ++value;
+            if (value >= tagEnd || *value != '=')
+                continue;
+            ++value;
+            while (value < tagEnd && IsHtmlBlank(*value))
+                ++value;
+            if (value < tagEnd && (*value == '"' || *value == '\''))
+                ++value;
+            const uchar* after = StartsWithWord(value, tagEnd, "utf-8")  ? value + 5
+                                 : StartsWithWord(value, tagEnd, "utf8") ? value + 4
+                                                                         : nullptr;
+            if (after && (after == tagEnd || !(IsAsciiAlnum(*after) || *after == '-')))
+                return true;
+        }
+        tag = tagEnd;
+    }
+    return false;
+}
+
+Encoding Detect(const uchar* p, const uchar* end)
+{
+    bool bigEndian = false;
+    if (IsKeepableUtf16(p, end, bigEndian))
+        return bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
+    bool high = false;
+    if (!IsKeepableUtf8(p, end, high))
+        return Encoding::Windows1252;
+    if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+        return Encoding::Utf8Bom;
+    return high || DeclaresUtf8(p, end) ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+// Decodes the units of [p, end), an even number of bytes, into out, which has room for one unit
+// per two bytes. With Normalise, every line end becomes '\n' and is counted.
+template <bool Normalise>
+qsizetype DecodeUtf16Into(const uchar* p, const uchar* end, bool bigEndian, char16_t* out,
+                          LineEndCounts& counts)
+{
+    char16_t* const start = out;
+    const int high = bigEndian ? 0 : 1;
+    auto unitAt = [high](const uchar* q) { return char16_t((q[high] << 8) | q[1 - high]); };
+    while (p < end) {
+        const char16_t u = unitAt(p);
+        p += 2;
+        if (Normalise && u == '\r') {
+            if (p < end && unitAt(p) == '\n') {
+                p += 2;
+                ++counts.crLf;
+            } else {
+                ++counts.cr;
+            }
+            *out++ = '\n';
+            continue;
+        }
+        if (Normalise && u == '\n')
+            ++counts.lf;
+        *out++ = u;
+    }
+    return out - start;
+}
+
 template <bool Normalise> QString Decode(const QByteArray& bytes, Encoding& encoding, LineEndCounts& counts)
 {
     const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
     const uchar* const end = p + bytes.size();
-    const bool utf8 = IsKeepableUtf8(p, end);
-    encoding = Encoding::Windows1252;
-    if (utf8) {
-        encoding = Encoding::Utf8;
-        if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
-            encoding = Encoding::Utf8Bom;
-            p += 3;
-        }
-    }
+    encoding = Detect(p, end);
+    const bool utf16 = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
+    if (encoding == Encoding::Utf8Bom)
+        p += 3;
+    else if (utf16)
+        p += 2;
     if (p == end)
         return QString();
 
-    QString text(end - p, Qt::Uninitialized);
+    QString text(utf16 ? (end - p) / 2 : end - p, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const qsizetype length = utf8 ? DecodeInto<true, Normalise>(p, end, out, counts)
-                                  : DecodeInto<false, Normalise>(p, end, out, counts);
+    qsizetype length = 0;
+    if (utf16)
+        length = DecodeUtf16Into<Normalise>(p, end, encoding == Encoding::Utf16Be, out, counts);
+    else if (encoding == Encoding::Windows1252)
+        length = DecodeInto<false, Normalise>(p, end, out, counts);
+    else
+        length = DecodeInto<true, Normalise>(p, end, out, counts);
     // Shrinking keeps the buffer; give it back only when much of it would lie idle.
     const bool wasteful = length < text.size() / 2;
     text.resize(length);
@@ -343,9 +469,9 @@ bool IsLowSurrogate(char16_t c)
 }
 
 // Writes text; each '\n' becomes lineEnd unless keepNewlines (data files keep their text as is).
-template <bool Utf8> QByteArray Encode(const QString& text, bool bom, LineEnd lineEnd, bool keepNewlines)
+template <bool Utf8> QByteArray Encode(QStringView text, bool bom, LineEnd lineEnd, bool keepNewlines)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.data());
     const char16_t* const end = p + text.size();
     const bool plainNewlines = keepNewlines || lineEnd == LineEnd::Lf;
     const char eol = lineEnd == LineEnd::Cr ? '\r' : '\n';
@@ -413,13 +539,73 @@ template <bool Utf8> QByteArray Encode(const QString& text, bool bom, LineEnd li
     return writer.Take();
 }
 
-bool FitsCp1252(const QString& text)
+// Each unit as it is, in the file's byte order; each '\n' becomes lineEnd unless keepNewlines.
+QByteArray EncodeUtf16(QStringView text, bool bigEndian, bool bom, LineEnd lineEnd, bool keepNewlines)
+{
+    const bool twoUnits = !keepNewlines && lineEnd == LineEnd::CrLf;
+    const qsizetype units = text.size() + (twoUnits ? text.count(u'\n') : 0) + (bom ? 1 : 0);
+    QByteArray bytes(2 * units, Qt::Uninitialized);
+    char* out = bytes.data();
+    const int high = bigEndian ? 0 : 1;
+    auto put = [&out, high](char16_t u) {
+        out[high] = char(u >> 8);
+        out[1 - high] = char(u & 0xFF);
+        out += 2;
+    };
+    if (bom)
+        put(0xFEFF);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\n' && !keepNewlines) {
+            if (twoUnits)
+                put('\r');
+            put(lineEnd == LineEnd::Cr ? u'\r' : u'\n');
+        } else {
+            put(u);
+        }
+    }
+    return bytes;
+}
+
+// text in encoding, with or without its byte order mark.
+QByteArray EncodeAs(QStringView text, Encoding encoding, bool bom, LineEnd lineEnd, bool keepNewlines)
+{
+    switch (encoding) {
+    case Encoding::Windows1252:
+        return Encode<false>(text, false, lineEnd, keepNewlines);
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+        return Encode<true>(text, bom && encoding == Encoding::Utf8Bom, lineEnd, keepNewlines);
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        return EncodeUtf16(text, encoding == Encoding::Utf16Be, bom, lineEnd, keepNewlines);
+    }
+    return QByteArray();
+}
+
+bool FitsCp1252(QStringView text)
 {
     for (const QChar c : text) {
         if (Cp1252Byte(c.unicode()) < 0)
             return false;
     }
     return true;
+}
+
+// Windows-1252 bytes of a data file that would read back as other text.
+bool ReadsAsUtf8(const QByteArray& bytes)
+{
+    const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
+    bool high = false;
+    return IsKeepableUtf8(p, p + bytes.size(), high) && high;
+}
+
+// A data file's text in UTF-8; a leading U+FEFF would be taken for a BOM and dropped, unless a real
+// BOM goes before it.
+QByteArray DataTextAsUtf8(const QString& text, bool bom, LineEnd lineEnd, bool keepNewlines)
+{
+    bom = bom || (!text.isEmpty() && text.front() == QChar(0xFEFF));
+    return Encode<true>(text, bom, lineEnd, keepNewlines);
 }
 
 } // namespace
@@ -433,11 +619,48 @@ DecodedText DecodeDocument(const QByteArray& bytes)
     return decoded;
 }
 
-QByteArray EncodeDocument(const QString& text, Encoding encoding, LineEnd lineEnd)
+QByteArray EncodeDocument(QStringView text, Encoding encoding, LineEnd lineEnd)
 {
-    if (encoding == Encoding::Windows1252)
-        return Encode<false>(text, false, lineEnd, false);
-    return Encode<true>(text, encoding == Encoding::Utf8Bom, lineEnd, false);
+    return EncodeAs(text, encoding, true, lineEnd, false);
+}
+
+QByteArray DocumentEncoder::EncodeWhole(QStringView text)
+{
+    const bool bom = !m_started;
+    m_started = true;
+    return EncodeAs(text, m_encoding, bom, m_lineEnd, false);
+}
+
+QByteArray DocumentEncoder::Encode(QStringView piece)
+{
+    if (piece.isEmpty())
+        return m_started ? QByteArray() : EncodeWhole(piece);
+    QByteArray bytes;
+    if (m_heldHigh != 0) {
+        const char16_t pair[2] = {m_heldHigh, piece.front().unicode()};
+        const bool whole = IsLowSurrogate(pair[1]);
+        bytes = EncodeWhole(QStringView(pair, whole ? 2 : 1));
+        if (whole)
+            piece = piece.mid(1);
+        m_heldHigh = 0;
+    }
+    if (!piece.isEmpty() && IsHighSurrogate(piece.back().unicode())) {
+        m_heldHigh = piece.back().unicode();
+        piece.chop(1);
+    }
+    if (bytes.isEmpty())
+        return EncodeWhole(piece);
+    bytes += EncodeWhole(piece);
+    return bytes;
+}
+
+QByteArray DocumentEncoder::Finish()
+{
+    if (m_heldHigh == 0)
+        return m_started ? QByteArray() : EncodeWhole(QStringView());
+    const char16_t held = m_heldHigh;
+    m_heldHigh = 0;
+    return EncodeWhole(QStringView(&held, 1));
 }
 
 QString DecodeBytes(const QByteArray& bytes)
@@ -452,14 +675,25 @@ QByteArray EncodeDataText(const QString& text)
     if (FitsCp1252(text)) {
         QByteArray bytes = Encode<false>(text, false, LineEnd::Lf, true);
         // Windows-1252 bytes that happen to form UTF-8 ("Ã©") would read back as UTF-8.
-        const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
-        const bool ascii = std::all_of(p, p + bytes.size(), [](uchar b) { return b < 0x80; });
-        if (ascii || !IsKeepableUtf8(p, p + bytes.size()))
+        if (!ReadsAsUtf8(bytes))
             return bytes;
     }
-    // A leading U+FEFF would be taken for a BOM and dropped, unless a real BOM goes before it.
-    const bool bom = !text.isEmpty() && text.front() == QChar(0xFEFF);
-    return Encode<true>(text, bom, LineEnd::Lf, true);
+    return DataTextAsUtf8(text, false, LineEnd::Lf, true);
+}
+
+QByteArray EncodeDataFile(const QString& text, Encoding encoding, LineEnd lineEnd)
+{
+    if (encoding == Encoding::Windows1252) {
+        if (FitsCp1252(text)) {
+            QByteArray bytes = Encode<false>(text, false, lineEnd, false);
+            if (!ReadsAsUtf8(bytes))
+                return bytes;
+        }
+        return DataTextAsUtf8(text, false, lineEnd, false);
+    }
+    if (encoding == Encoding::Utf8 || encoding == Encoding::Utf8Bom)
+        return DataTextAsUtf8(text, encoding == Encoding::Utf8Bom, lineEnd, false);
+    return EncodeDocument(text, encoding, lineEnd);
 }
 
 } // namespace platform

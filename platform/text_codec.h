@@ -1,16 +1,19 @@
-// Text codec: the 8-bit bytes of a page file to the text box's text and back, losing nothing.
+// Text codec: the bytes of a page file to the text box's text and back, losing nothing.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
 enum class Encoding
 {
-    Windows1252, // also every byte string that is not valid UTF-8
+    Windows1252, // plain ASCII without a UTF-8 declaration, and every byte string not otherwise read
     Utf8,
     Utf8Bom,
+    Utf16Le, // UTF-16 files always start with their byte order mark
+    Utf16Be,
 };
 
 enum class LineEnd
@@ -28,16 +31,43 @@ struct DecodedText
     LineEnd lineEnd = LineEnd::CrLf; // the most common style of the file; CR LF when it has none
 };
 
-// Valid UTF-8 (with or without BOM) decodes as UTF-8, unless it holds a character the text box
-// cannot keep as such (U+2029, U+FDD0, U+FDD1 turn into block breaks); anything else decodes as
-// Windows-1252 with its five unassigned bytes as the matching C1 characters. Plain ASCII (and an
-// empty file) is valid UTF-8 and so reports Utf8.
+// The encoding, in this order of precedence:
+// - a UTF-16 byte order mark (either order) followed by whole 16-bit units: UTF-16;
+// - valid UTF-8 with a BOM, or with bytes above 127: UTF-8;
+// - plain ASCII whose first 1024 bytes declare a UTF-8 charset in a META tag: UTF-8;
+// - anything else, plain ASCII and the empty file included: Windows-1252, its five unassigned
+//   bytes read as the matching C1 characters.
+// A file holding a character that the text box cannot keep as such (U+2029, U+FDD0, U+FDD1 turn
+// into block breaks) is not read as UTF-8 or UTF-16, so that every file writes back as it was.
 // CR LF, LF and lone CR all become '\n'.
 DecodedText DecodeDocument(const QByteArray& bytes);
 
 // The inverse: '\n' becomes the given line end, a character that the encoding cannot hold is
 // written as a numeric character reference ("&#8364;"). No line break is added at the end.
-QByteArray EncodeDocument(const QString& text, Encoding encoding, LineEnd lineEnd);
+QByteArray EncodeDocument(QStringView text, Encoding encoding, LineEnd lineEnd);
+
+// EncodeDocument piece by piece, so that a large page is never held whole a second time as bytes:
+// the pieces' bytes put together are EncodeDocument of the pieces put together, wherever the text
+// is cut (a surrogate pair cut in two is written whole with the next piece).
+class DocumentEncoder final
+{
+public:
+    DocumentEncoder(Encoding encoding, LineEnd lineEnd) : m_encoding(encoding), m_lineEnd(lineEnd) {}
+
+    // The bytes of the next piece; the first call also gives the byte order mark.
+    QByteArray Encode(QStringView piece);
+    // The bytes still held back after the last piece (a lone high surrogate, or a byte order mark
+    // when nothing was encoded).
+    QByteArray Finish();
+
+private:
+    QByteArray EncodeWhole(QStringView text);
+
+    Encoding m_encoding;
+    LineEnd m_lineEnd;
+    bool m_started = false;
+    char16_t m_heldHigh = 0;
+};
 
 // For the program's own data files (settings, site lists, tags): the same detection as
 // DecodeDocument, without touching line ends (a BOM is dropped).
@@ -45,5 +75,9 @@ QString DecodeBytes(const QByteArray& bytes);
 // Windows-1252 when every character fits, else UTF-8, so that a value written reads back as it was;
 // only lone surrogates and the three block-break characters above cannot.
 QByteArray EncodeDataText(const QString& text);
+// A data file written back in the encoding and line-end style it was read with ('\n' in text
+// becomes lineEnd). Where Windows-1252 cannot hold the text, or its bytes would read back as
+// UTF-8, the file is written as UTF-8 instead, so that every value still reads back as it was.
+QByteArray EncodeDataFile(const QString& text, Encoding encoding, LineEnd lineEnd);
 
 } // namespace platform

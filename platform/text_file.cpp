@@ -7,6 +7,12 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -22,12 +28,16 @@ bool IsBlank(QChar c)
 
 } // namespace
 
-bool TextFileReader::Open(const QString& path)
+bool TextFileReader::Open(const QString& path, QString* error)
 {
     QByteArray bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (!ReadWholeFile(path, bytes, error))
         return false;
-    OpenText(DecodeBytes(bytes));
+    // Line ends become '\n', which ends a line as any of them does.
+    DecodedText decoded = DecodeDocument(bytes);
+    OpenText(decoded.text);
+    m_encoding = decoded.encoding;
+    m_lineEnd = decoded.lineEnd;
     return true;
 }
 
@@ -35,6 +45,8 @@ void TextFileReader::OpenText(const QString& text)
 {
     m_text = text;
     m_pos = 0;
+    m_encoding = Encoding::Windows1252;
+    m_lineEnd = LineEnd::CrLf;
 }
 
 void TextFileReader::SkipLineEnd()
@@ -100,22 +112,51 @@ bool TextFileReader::InputInteger(qint16& value)
 
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error)
 {
-    QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto fail = [error](const QString& reason) {
         if (error)
-            *error = file.errorString();
+            *error = reason;
         return false;
+    };
+    const QString resolved = ResolvePath(path);
+    if (resolved.isEmpty())
+        return fail(QStringLiteral("No such drive"));
+    // Opened without waiting, so that a FIFO does not block until a writer comes; what is not a
+    // regular file is then refused before anything is read.
+    const int fd = ::open(QFile::encodeName(resolved).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return fail(QStringLiteral("It is not a regular file, so it cannot be read"));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file.errorString());
     }
     bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
     return true;
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    bool given = false;
+    return WriteWholeFile(
+        path,
+        [&](QByteArray& piece) {
+            if (given)
+                return false;
+            piece = bytes;
+            given = true;
+            return true;
+        },
+        error);
+}
+
+bool WriteWholeFile(const QString& path, const std::function<bool(QByteArray& piece)>& next, QString* error)
 {
     const QString resolved = ResolvePath(path);
     if (resolved.isEmpty()) {
@@ -124,9 +165,14 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
         return false;
     }
     QSaveFile file(resolved);
+    // Only where the folder refuses the temporary file (and the file itself may be written).
+    file.setDirectWriteFallback(true);
+    bool ok = file.open(QIODevice::WriteOnly);
     // A short write (a full disk) must fail the save: commit alone would rename a truncated file.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError || !file.commit()) {
+    QByteArray piece;
+    while (ok && next(piece))
+        ok = file.write(piece) == piece.size();
+    if (!ok || !file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
@@ -137,10 +183,16 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
 
 bool WriteLines(const QString& path, const QStringList& lines, QString* error)
 {
+    return WriteLines(path, lines, Encoding::Windows1252, LineEnd::CrLf, error);
+}
+
+bool WriteLines(const QString& path, const QStringList& lines, Encoding encoding, LineEnd lineEnd,
+                QString* error)
+{
     QString text;
     for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return WriteWholeFile(path, EncodeDataText(text), error);
+        text += line + QLatin1Char('\n');
+    return WriteWholeFile(path, EncodeDataFile(text, encoding, lineEnd), error);
 }
 
 } // namespace platform

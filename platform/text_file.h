@@ -2,9 +2,13 @@
 // and whole-file writing that never leaves a half-written file behind.
 #pragma once
 
+#include "platform/text_codec.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace platform {
 
@@ -13,10 +17,15 @@ namespace platform {
 class TextFileReader final
 {
 public:
-    // path is resolved through ResolvePath; false when the file cannot be read.
-    bool Open(const QString& path);
-    // Opens text already in memory (for the fuzzers and tests).
+    // path is resolved through ResolvePath; false (with the reason, when asked) when the file
+    // cannot be read.
+    bool Open(const QString& path, QString* error = nullptr);
+    // Opens text already in memory (for the fuzzers and tests), as a new Windows-1252 CR LF file.
     void OpenText(const QString& text);
+
+    // The encoding and line-end style of the file opened, for writing it back as it was.
+    Encoding FileEncoding() const { return m_encoding; }
+    LineEnd FileLineEnd() const { return m_lineEnd; }
 
     // Every character up to the line end (CR LF, LF or a lone CR); false at the end of the file.
     bool LineInput(QString& line);
@@ -33,14 +42,27 @@ private:
 
     QString m_text;
     qsizetype m_pos = 0;
+    Encoding m_encoding = Encoding::Windows1252;
+    LineEnd m_lineEnd = LineEnd::CrLf;
 };
 
-// The file's whole content; false with a reason when it cannot be read.
+// The file's whole content; false with a reason when it cannot be read. Only a regular file is
+// read: a FIFO, a device or a folder cannot be, so reading never blocks or runs without end.
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
 // Replaces the file's whole content atomically (temporary file renamed over it), keeping its
-// permissions; the old file stays intact when anything fails.
+// permissions; the old file stays intact when anything fails. Where the folder does not let the
+// temporary file be made, an existing writable file is written in place instead; a failure of
+// that write is still reported.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The same, the content given piece by piece: next fills piece with the next bytes and returns
+// true, or returns false when there are no more.
+bool WriteWholeFile(const QString& path, const std::function<bool(QByteArray& piece)>& next,
+                    QString* error = nullptr);
 // Each line followed by CR LF, in the data-file encoding.
 bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// Each line followed by lineEnd, in encoding (see EncodeDataFile): a data file written back as it
+// was read.
+bool WriteLines(const QString& path, const QStringList& lines, Encoding encoding, LineEnd lineEnd,
+                QString* error = nullptr);
 
 } // namespace platform

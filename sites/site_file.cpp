@@ -2,6 +2,8 @@
 
 #include "platform/text_file.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QSet>
 
 QString SiteFilePath(const QString& rootFolder, const QString& siteName, const QString& extension)
@@ -19,6 +21,11 @@ QString SiteLine(const SitePage& page)
     return page.Text.left(kDescriptionWidth).leftJustified(kDescriptionWidth, QLatin1Char(' ')) + page.Key;
 }
 
+QString SiteKeyIdentity(const QString& key)
+{
+    return key.toCaseFolded();
+}
+
 QList<SitePage> ReadSitePages(platform::TextFileReader& reader)
 {
     QList<SitePage> pages;
@@ -26,9 +33,12 @@ QList<SitePage> ReadSitePages(platform::TextFileReader& reader)
     QString line;
     while (reader.LineInput(line)) {
         SitePage page = ParseSiteLine(line);
-        if (keys.contains(page.Key))
-            continue;
-        keys.insert(page.Key);
+        if (!page.Key.isEmpty()) {
+            const QString identity = SiteKeyIdentity(page.Key);
+            if (keys.contains(identity))
+                continue;
+            keys.insert(identity);
+        }
         pages.append(std::move(page));
     }
     return pages;
@@ -59,4 +69,23 @@ SiteBoxes SplitRecentEntry(const QString& entry)
     if (comma < 0)
         return {entry, QString()};
     return {entry.left(comma), entry.mid(comma + 1)};
+}
+
+QList<QImage> ReadPageIconImages(const QByteArray& bytes)
+{
+    // More sizes than any icon holds; a reader that keeps offering images stops there.
+    constexpr int kMostImages = 256;
+    QList<QImage> images;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    for (int i = 0; i < kMostImages; ++i) {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            images.append(image);
+        if (!reader.jumpToNextImage())
+            break;
+    }
+    return images;
 }

@@ -1,7 +1,9 @@
 // The site manager's files without a window: a site's page list (one page a line, the description
-// in columns 1 to 30, the file name from column 31) and the known-sites list.
+// in columns 1 to 30, the file name from column 31), the known-sites list and the page icon.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,8 +30,12 @@ SitePage ParseSiteLine(const QString& line);
 // file name always starts in column 31.
 QString SiteLine(const SitePage& page);
 
-// Every line of the reader as a page, in file order. A line naming a file already listed is
-// skipped: the list is keyed by file name.
+// What makes two file names the same page: names match without regard to letter case, as paths do.
+QString SiteKeyIdentity(const QString& key);
+
+// Every line of the reader as a page, in file order. A line naming a file already listed, in any
+// letter case, is skipped: the list is keyed by file name. Lines without a file name (headings,
+// empty lines) are all kept.
 QList<SitePage> ReadSitePages(platform::TextFileReader& reader);
 QStringList SiteLines(const QList<SitePage>& pages);
 
@@ -44,3 +50,7 @@ struct SiteBoxes
 
 // An entry split at its first comma; a name that held a comma gives its rest to the root folder.
 SiteBoxes SplitRecentEntry(const QString& entry);
+
+// Every image of a page icon file's bytes (an icon holds one for each size), in file order; none
+// when the bytes hold no image Qt reads.
+QList<QImage> ReadPageIconImages(const QByteArray& bytes);

@@ -8,7 +8,6 @@
 #include "sites/site_file.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 
@@ -42,12 +41,11 @@ QPixmap DrawnPage(int size)
 QIcon LoadPageIcon(const QString& path)
 {
     QIcon icon;
-    QImageReader reader(platform::ResolvePath(path));
-    do {
-        const QImage image = reader.read();
-        if (!image.isNull())
+    QByteArray bytes;
+    if (platform::ReadWholeFile(path, bytes)) {
+        for (const QImage& image : ReadPageIconImages(bytes))
             icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
+    }
     if (!icon.isNull())
         return icon;
     icon.addPixmap(DrawnPage(16));
@@ -135,7 +133,7 @@ void Form5::LoadRecentSites()
 {
     const QString home = Shared().HomePath;
     platform::TextFileReader reader;
-    if (reader.Open(home + QStringLiteral("\\CORVANE.RCT")))
+    if (OpenDataFile(reader, home + QStringLiteral("\\CORVANE.RCT")))
         Combo1->addItems(ReadRecentSites(reader));
     // A drop-down list shows nothing until the user picks.
     Combo1->setCurrentIndex(-1);
@@ -152,8 +150,10 @@ void Form5::PickRecentSite(int index)
 void Form5::OpenSite()
 {
     platform::TextFileReader reader;
-    if (!reader.Open(SiteFilePath(Text2->Text(), Text1->Text(), QStringLiteral(".SIT"))))
+    if (!OpenDataFile(reader, SiteFilePath(Text2->Text(), Text1->Text(), QStringLiteral(".SIT"))))
         return;
+    m_siteEncoding = reader.FileEncoding();
+    m_siteLineEnd = reader.FileLineEnd();
     ListView1->clear();
     for (const SitePage& page : ReadSitePages(reader))
         AppendPage(page.Text, page.Key);
@@ -168,14 +168,15 @@ void Form5::SaveSite()
     }
     const QString path = SiteFilePath(Text2->Text(), Text1->Text(), QStringLiteral(".sit"));
     QString error;
-    if (!platform::WriteLines(path, SiteLines(pages), &error))
+    if (!platform::WriteLines(path, SiteLines(pages), m_siteEncoding, m_siteLineEnd, &error))
         ReportFileError(QStringLiteral("Could not save"), path, error);
 }
 
 void Form5::AddPage()
 {
     const QString key = platform::InputBox(kFileNamePrompt);
-    // The list is keyed by file name: a page already listed is shown, not added again.
+    // The list is keyed by file name, in any letter case: a page already listed is shown, not
+    // added again.
     if (QListWidgetItem* listed = FindPage(key)) {
         ListView1->setCurrentItem(listed);
         ListView1->scrollToItem(listed);
@@ -208,11 +209,23 @@ void Form5::CloseSiteManager()
 
 QListWidgetItem* Form5::FindPage(const QString& key) const
 {
+    const QString identity = SiteKeyIdentity(key);
     for (int i = 0; i < ListView1->count(); ++i) {
-        if (ListView1->item(i)->data(kPageKeyRole).toString() == key)
+        if (SiteKeyIdentity(ListView1->item(i)->data(kPageKeyRole).toString()) == identity)
             return ListView1->item(i);
     }
     return nullptr;
+}
+
+bool Form5::OpenDataFile(platform::TextFileReader& reader, const QString& path)
+{
+    QString error;
+    if (reader.Open(path, &error))
+        return true;
+    // A file not there yet is no fault: a new site, or no known sites.
+    if (QFileInfo::exists(platform::ResolvePath(path)))
+        ReportFileError(QStringLiteral("Could not open"), path, error);
+    return false;
 }
 
 void Form5::AppendPage(const QString& text, const QString& key)

@@ -6,12 +6,17 @@
 #include "platform/buttons.h"
 #include "platform/forms.h"
 #include "platform/text_box.h"
+#include "platform/text_codec.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+
+namespace platform {
+class TextFileReader;
+}
 
 // The item data that holds a page's file name, the page list's key.
 inline constexpr int kPageKeyRole = Qt::UserRole;
@@ -54,9 +59,16 @@ private:
     void PlaceControls();
     void ConnectHandlers();
     QListWidgetItem* FindPage(const QString& key) const;
+    // Opens a data file of the site manager; a file that exists but cannot be read is reported as
+    // a page open reports it. False when nothing was opened.
+    bool OpenDataFile(platform::TextFileReader& reader, const QString& path);
     void AppendPage(const QString& text, const QString& key);
 
     // The list view's large icons; image 1 is the page icon.
     QList<QIcon> ImageList1;
     Documents& m_documents;
+    // The encoding and line ends of the site file last opened, which Save site writes back; a new
+    // site's file is Windows-1252 with CR LF, as new pages are.
+    platform::Encoding m_siteEncoding = platform::Encoding::Windows1252;
+    platform::LineEnd m_siteLineEnd = platform::LineEnd::CrLf;
 };

@@ -69,3 +69,22 @@ TEST_F(Paths, CurrentFolderChangesOnlyToAFolder)
     EXPECT_FALSE(SetCurrentFolder(QStringLiteral("\\DEFAULT.TEM")));
     EXPECT_EQ(QDir::currentPath(), R("/Sites/MySite"));
 }
+
+// A settings line of 200,000 parts resolves part by part, each looked up in its own folder only,
+// so letter case is still matched far past the longest path the system opens at once.
+TEST_F(Paths, PathsOfVeryManyPartsResolve)
+{
+    constexpr int kParts = 200000;
+    const struct
+    {
+        QString path;
+        QString resolved;
+    } cases[] = {
+        {QStringLiteral("\\SITES\\..").repeated(kParts / 2) + QStringLiteral("\\default.tem"),
+         R(QStringLiteral("/Sites/..").repeated(kParts / 2) + QStringLiteral("/DEFAULT.TEM"))},
+        {QStringLiteral("\\New").repeated(kParts) + QStringLiteral("\\x.htm"),
+         R(QStringLiteral("/New").repeated(kParts) + QStringLiteral("/x.htm"))},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(ResolvePath(c.path) == c.resolved) << c.path.left(40).toStdString();
+}

@@ -8,7 +8,8 @@ namespace platform {
 
 void PrintTo(Encoding e, std::ostream* os)
 {
-    *os << (e == Encoding::Windows1252 ? "Windows1252" : e == Encoding::Utf8 ? "Utf8" : "Utf8Bom");
+    const char* const names[] = {"Windows1252", "Utf8", "Utf8Bom", "Utf16Le", "Utf16Be"};
+    *os << names[int(e)];
 }
 
 void PrintTo(LineEnd e, std::ostream* os)
@@ -46,13 +47,13 @@ struct FileCase
 using namespace std::string_view_literals;
 
 const FileCase kFiles[] = {
-    {"empty", ""sv, u"", Encoding::Utf8, LineEnd::CrLf},
-    {"crlf", "a\r\nb\r\n"sv, u"a\nb\n", Encoding::Utf8, LineEnd::CrLf},
-    {"lf", "a\nb\n"sv, u"a\nb\n", Encoding::Utf8, LineEnd::Lf},
-    {"cr", "a\rb\r"sv, u"a\nb\n", Encoding::Utf8, LineEnd::Cr},
-    {"no final line break", "<p>\r\nend"sv, u"<p>\nend", Encoding::Utf8, LineEnd::CrLf},
-    {"only line breaks", "\r\n\r\n\r\n"sv, u"\n\n\n", Encoding::Utf8, LineEnd::CrLf},
-    {"nul bytes", "\0a\0\r\n\0"sv, u"\0a\0\n\0"sv, Encoding::Utf8, LineEnd::CrLf},
+    {"empty", ""sv, u"", Encoding::Windows1252, LineEnd::CrLf},
+    {"crlf", "a\r\nb\r\n"sv, u"a\nb\n", Encoding::Windows1252, LineEnd::CrLf},
+    {"lf", "a\nb\n"sv, u"a\nb\n", Encoding::Windows1252, LineEnd::Lf},
+    {"cr", "a\rb\r"sv, u"a\nb\n", Encoding::Windows1252, LineEnd::Cr},
+    {"no final line break", "<p>\r\nend"sv, u"<p>\nend", Encoding::Windows1252, LineEnd::CrLf},
+    {"only line breaks", "\r\n\r\n\r\n"sv, u"\n\n\n", Encoding::Windows1252, LineEnd::CrLf},
+    {"nul bytes", "\0a\0\r\n\0"sv, u"\0a\0\n\0"sv, Encoding::Windows1252, LineEnd::CrLf},
     {"1252 high bytes", "caf\xE9 \x80\x81\xA0\xFF\x9F\r\n"sv, u"caf\u00E9 \u20AC\u0081\u00A0\u00FF\u0178\n",
      Encoding::Windows1252, LineEnd::CrLf},
     {"1252 unassigned bytes", "\x81\x8D\x8F\x90\x9D"sv, u"\u0081\u008D\u008F\u0090\u009D",
@@ -65,6 +66,19 @@ const FileCase kFiles[] = {
     {"bom only", "\xEF\xBB\xBF"sv, u"", Encoding::Utf8Bom, LineEnd::CrLf},
     {"bom twice", "\xEF\xBB\xBF\xEF\xBB\xBF"sv, u"\uFEFF", Encoding::Utf8Bom, LineEnd::CrLf},
     {"utf8 nul", "\xC3\xA9\0\n"sv, u"\u00E9\0\n"sv, Encoding::Utf8, LineEnd::Lf},
+    {"ascii declaring utf-8", "<meta charset=\"utf-8\">\r\n"sv, u"<meta charset=\"utf-8\">\n", Encoding::Utf8,
+     LineEnd::CrLf},
+    {"utf16 le", "\xFF\xFE<\0p\0\r\0\n\0\xE9\0\r\0\n\0"sv, u"<p\n\u00E9\n", Encoding::Utf16Le, LineEnd::CrLf},
+    {"utf16 be", "\xFE\xFF\0a\0\n\x20\xAC\0\n"sv, u"a\n\u20AC\n", Encoding::Utf16Be, LineEnd::Lf},
+    {"utf16 astral and cr", "\xFF\xFE\x3D\xD8\x00\xDE\r\0"sv, u"\U0001F600\n", Encoding::Utf16Le,
+     LineEnd::Cr},
+    {"utf16 lone surrogate", "\xFE\xFF\xD8\x00\0x"sv, u"\xD800x", Encoding::Utf16Be, LineEnd::CrLf},
+    {"utf16 bom only", "\xFF\xFE"sv, u"", Encoding::Utf16Le, LineEnd::CrLf},
+    {"utf16 bom, odd length",
+     "\xFF\xFE"
+     "a\0b"sv,
+     u"\u00FF\u00FEa\0b"sv, Encoding::Windows1252, LineEnd::CrLf},
+    {"utf16 bom, U+2029", "\xFF\xFE\x29\x20"sv, u"\u00FF\u00FE) ", Encoding::Windows1252, LineEnd::CrLf},
 };
 
 TEST(TextCodecTest, SmallFilesDecodeAndRoundTrip)
@@ -77,6 +91,41 @@ TEST(TextCodecTest, SmallFilesDecodeAndRoundTrip)
         EXPECT_EQ(decoded.encoding, c.encoding);
         EXPECT_EQ(decoded.lineEnd, c.lineEnd);
         EXPECT_EQ(EncodeDocument(decoded.text, decoded.encoding, decoded.lineEnd), bytes);
+    }
+}
+
+// An ASCII page that gains an "\u00E9" writes it in the page's one encoding: Windows-1252 unless the
+// page's head declares UTF-8.
+TEST(TextCodecTest, PlainAsciiIsWindows1252UnlessItsHeadDeclaresUtf8)
+{
+    struct Case
+    {
+        std::string bytes;
+        Encoding encoding;
+    };
+    const std::string cutOff(1024 - 19, ' '); // "<meta charset=utf-8" then ends at byte 1024
+    const Case cases[] = {
+        {"<p>plain</p>\r\n", Encoding::Windows1252},
+        {"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">", Encoding::Utf8},
+        {"<meta charset='utf8'/>", Encoding::Utf8},
+        {"<meta\ncharset = utf-8>", Encoding::Utf8},
+        {"<meta charset=\"iso-8859-1\">", Encoding::Windows1252},
+        {"<meta charset=\"utf-80\">", Encoding::Windows1252},
+        {"<metadata charset=utf-8>", Encoding::Windows1252},
+        {"<p>charset=utf-8</p>", Encoding::Windows1252},
+        {"<meta name=x> charset=utf-8", Encoding::Windows1252},
+        {cutOff + "<meta charset=utf-8>", Encoding::Utf8},         // the tag's end may lie beyond the head
+        {cutOff + "<meta  charset=utf-8>", Encoding::Windows1252}, // "utf-8" crosses the head's end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const QByteArray bytes = QByteArray::fromStdString(c.bytes);
+        const DecodedText decoded = DecodeDocument(bytes);
+        EXPECT_EQ(decoded.encoding, c.encoding);
+        EXPECT_EQ(EncodeDocument(decoded.text, decoded.encoding, decoded.lineEnd), bytes);
+        const QByteArray gained =
+            EncodeDocument(decoded.text + QChar(0xE9), decoded.encoding, decoded.lineEnd);
+        EXPECT_EQ(gained, bytes + (c.encoding == Encoding::Utf8 ? "\xC3\xA9" : "\xE9"));
     }
 }
 
@@ -283,6 +332,27 @@ TEST(TextCodecTest, LargePagesRoundTrip)
               QByteArray("\r\n").repeated(1 << 16) + QByteArray(1 << 20, 'x'));
 }
 
+// Every cut of a text into pieces, a surrogate pair cut in two included, writes the same bytes.
+TEST(TextCodecTest, PiecesWriteWhatTheWholeTextWrites)
+{
+    const QString text = Text(u"\U0001F600a\n\u00E9\u20AC\U0001F601\n\xD800");
+    for (Encoding encoding :
+         {Encoding::Windows1252, Encoding::Utf8, Encoding::Utf8Bom, Encoding::Utf16Le, Encoding::Utf16Be}) {
+        const QByteArray whole = EncodeDocument(text, encoding, LineEnd::CrLf);
+        for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+            SCOPED_TRACE(testing::PrintToString(encoding) + " cut at " + std::to_string(cut));
+            DocumentEncoder encoder(encoding, LineEnd::CrLf);
+            QByteArray bytes = encoder.Encode(QStringView(text).left(cut));
+            bytes += encoder.Encode(QStringView());
+            bytes += encoder.Encode(QStringView(text).mid(cut));
+            bytes += encoder.Finish();
+            EXPECT_EQ(bytes, whole);
+        }
+        DocumentEncoder nothing(encoding, LineEnd::CrLf);
+        EXPECT_EQ(nothing.Finish(), EncodeDocument(QString(), encoding, LineEnd::CrLf));
+    }
+}
+
 TEST(TextCodecTest, DataTextKeepsLineEndsAndDropsBom)
 {
     EXPECT_EQ(DecodeBytes(Bytes("a\r\nb\rc\n")), QString("a\r\nb\rc\n"));
@@ -313,6 +383,38 @@ TEST(TextCodecTest, DataTextPrefersWindows1252AndReadsBack)
         const QByteArray bytes = EncodeDataText(text);
         EXPECT_EQ(bytes, Bytes(c.bytes));
         EXPECT_EQ(DecodeBytes(bytes), text);
+    }
+}
+
+// A data file keeps the encoding and line ends it was read with; Windows-1252 gives way to UTF-8
+// only where the text would not read back.
+TEST(TextCodecTest, DataFilesKeepTheirEncodingAndLineEnds)
+{
+    struct Case
+    {
+        std::u16string_view text;
+        Encoding encoding;
+        LineEnd lineEnd;
+        std::string_view bytes;
+    };
+    const Case cases[] = {
+        {u"caf\u00E9\n", Encoding::Windows1252, LineEnd::CrLf, "caf\xE9\r\n"sv},
+        {u"caf\u00E9\n", Encoding::Utf8, LineEnd::Lf, "caf\xC3\xA9\n"sv},
+        {u"caf\u00E9\n", Encoding::Utf8Bom, LineEnd::Cr,
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\r"sv},
+        {u"\u00E9\n", Encoding::Utf16Le, LineEnd::CrLf, "\xFF\xFE\xE9\0\r\0\n\0"sv},
+        {u"\u00E9\n", Encoding::Utf16Be, LineEnd::Lf, "\xFE\xFF\0\xE9\0\n"sv},
+        {u"\u0101\n", Encoding::Windows1252, LineEnd::CrLf, "\xC4\x81\r\n"sv},
+        {u"\u00C3\u00A9", Encoding::Windows1252, LineEnd::CrLf, "\xC3\x83\xC2\xA9"sv},
+        {u"\uFEFFx\u00E9", Encoding::Utf8, LineEnd::CrLf, "\xEF\xBB\xBF\xEF\xBB\xBFx\xC3\xA9"sv},
+    };
+    for (const Case& c : cases) {
+        const QString text = Text(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const QByteArray bytes = EncodeDataFile(text, c.encoding, c.lineEnd);
+        EXPECT_EQ(bytes, Bytes(c.bytes));
+        EXPECT_EQ(DecodeDocument(bytes).text, text);
     }
 }
 

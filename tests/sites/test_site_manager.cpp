@@ -13,12 +13,51 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 using testing_support::PromptKind;
 using testing_support::ScriptedTest;
 
 namespace {
 
 const QByteArray kBlanks30(30, ' ');
+
+// Should a reader wait on a FIFO, a writer comes after a few seconds and closes it at once, so that
+// the read ends (empty) and the test fails instead of hanging.
+class FifoUnblocker final
+{
+public:
+    explicit FifoUnblocker(QStringList fifos)
+        : m_thread([this, fifos = std::move(fifos)] {
+              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+              while (!m_done) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  if (std::chrono::steady_clock::now() < deadline)
+                      continue;
+                  for (const QString& fifo : fifos) {
+                      const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                      if (fd >= 0)
+                          ::close(fd);
+                  }
+              }
+          })
+    {
+    }
+    ~FifoUnblocker()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -135,18 +174,125 @@ TEST_F(SiteManager, OpenThenSaveRewritesTheFileByteForByte)
                                "No line end                   last.htm");
     ShowSite("MINE");
     Click(form->SSCommand2);
-    EXPECT_EQ(Keys(), QStringList({"exact.htm", "index.htm", "", "last.htm"}));
+    EXPECT_EQ(Keys(), QStringList({"exact.htm", "index.htm", "", "", "last.htm"}));
     EXPECT_EQ(form->ListView1->item(1)->text(), "Home page                     ");
     ASSERT_FALSE(form->ListView1->item(0)->icon().isNull());
 
     Click(form->SSCommand3);
-    // "Short" repeats the empty file name of the line above it, so it is not listed twice.
+    // Lines without a file name are all kept, however many there are.
     EXPECT_EQ(ReadFile("site/Mine.SIT"), "Exactly thirty characters longexact.htm\r\n"
                                          "Home page                     index.htm\r\n"
                                          "Home page                     \r\n"
+                                         "Short                         \r\n"
                                          "No line end                   last.htm\r\n");
     EXPECT_EQ(QDir(RootPath("site")).entryList(QDir::Files), QStringList({"Mine.SIT"}));
     EXPECT_TRUE(prompts->asked.isEmpty());
+}
+
+// A site file comes back from Open site and Save site in its own encoding and line ends; columns
+// count characters, and lines without a file name all stay (a short one gains its padding).
+TEST_F(SiteManager, SiteFilesKeepTheirEncodingAndLineEnds)
+{
+    // Little-endian, as its byte order mark says.
+    const QString utf16Text = QString::fromUtf8("Caf\u00e9 page                     caf\u00e9.htm\r\n");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : utf16Text)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"utf-8", "Caf\xC3\xA9 page                     caf\xC3\xA9.htm\r\n"
+                  "Section: archive              \r\n"
+                  "                              \r\n"},
+        {"utf-8 with BOM, LF", "\xEF\xBB\xBF"
+                               "Home                          index.htm\n"
+                               "\xE2\x82\xAC                             euro.htm\n"},
+        {"windows-1252, CR", "Caf\xE9 page                     caf\xE9.htm\r"
+                             "                              \r"},
+        {"utf-16", utf16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("site/mine.sit", c.bytes);
+        ShowSite();
+        Click(form->SSCommand2);
+        ASSERT_GE(form->ListView1->count(), 2 - (c.bytes == utf16));
+        EXPECT_TRUE(Keys().first().endsWith(".htm")) << Keys().first().toStdString();
+        Click(form->SSCommand3);
+        EXPECT_EQ(ReadFile("site/mine.sit"), c.bytes);
+        delete form.data();
+    }
+}
+
+// File names are the same page in any letter case, as paths are.
+TEST_F(SiteManager, FileNamesMatchWithoutRegardToCase)
+{
+    WriteFile("site/mine.sit", "Home                          index.htm\r\n"
+                               "About                         about.htm\r\n"
+                               "Home again                    INDEX.HTM\r\n");
+    ShowSite();
+    Click(form->SSCommand2);
+    EXPECT_EQ(Keys(), QStringList({"index.htm", "about.htm"}));
+
+    prompts->ExpectInput(QStringLiteral("INDEX.HTM"));
+    Click(form->Command1);
+    EXPECT_EQ(prompts->asked.size(), 1);
+    EXPECT_EQ(form->ListView1->count(), 2);
+    ASSERT_EQ(form->ListView1->selectedItems().size(), 1);
+    EXPECT_EQ(form->ListView1->selectedItems().first()->data(kPageKeyRole).toString(), "index.htm");
+}
+
+// A FIFO or a device in place of the known sites, the site file or a page is reported as a page
+// open reports a file it cannot read, and nothing waits on it.
+TEST_F(SiteManager, FilesThatAreNoRegularFilesAreReportedNotRead)
+{
+    const struct
+    {
+        const char* file;
+        const char* shown; // the path in the message
+        bool device;
+    } cases[] = {
+        {"Home/CORVANE.RCT", "\\Home\\CORVANE.RCT", false}, {"site/mine.sit", "\\site\\mine.SIT", false},
+        {"site/mine.sit", "\\site\\mine.SIT", true},        {"site/page.htm", "\\site\\page.htm", false},
+        {"site/page.htm", "\\site\\page.htm", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.device ? " as /dev/zero" : " as a FIFO"));
+        const QString path = RootPath(c.file);
+        QFile::remove(path);
+        if (c.device)
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+        else
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        prompts->asked.clear();
+        {
+            FifoUnblocker unblocker({path});
+            const QString file = QString::fromLatin1(c.file);
+            if (file.startsWith("Home/"))
+                prompts->ExpectMessage(platform::MsgResult::Ok);
+            ShowSite();
+            if (file.endsWith(".htm")) {
+                Add("page.htm", "Page");
+                Select(0);
+                prompts->ExpectMessage(platform::MsgResult::Ok);
+                Click(form->Command3);
+            } else if (file.startsWith("site/")) {
+                prompts->ExpectMessage(platform::MsgResult::Ok);
+                Click(form->SSCommand2);
+            }
+        }
+        ASSERT_FALSE(prompts->asked.isEmpty());
+        const testing_support::Asked& message = prompts->asked.last();
+        EXPECT_EQ(message.kind, PromptKind::Message);
+        EXPECT_TRUE(message.text.startsWith(QStringLiteral("Could not open ") + QString::fromLatin1(c.shown)))
+            << message.text.toStdString();
+        EXPECT_TRUE(message.text.contains("cannot be read")) << message.text.toStdString();
+        EXPECT_EQ(Shared().DocCount, 0);
+        delete form.data();
+        QFile::remove(path);
+    }
 }
 
 TEST_F(SiteManager, EmptyAndMissingSiteFiles)
