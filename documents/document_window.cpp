@@ -3,10 +3,15 @@
 #include "documents/page_file.h"
 #include "documents/shared_state.h"
 #include "platform/forms.h"
+#include "platform/paths.h"
 #include "platform/pictures.h"
 #include "platform/prompts.h"
+#include "platform/services.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -35,11 +40,18 @@ Form2::Form2(platform::CommonDialog& fileDialog, QWidget* parent)
     connect(Text1, &platform::MultiLineTextBox::Change, this, &Form2::MarkChanged);
 }
 
+void Form2::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    m_markedCaption.clear();
+}
+
 void Form2::MarkChanged()
 {
-    if (Caption().contains(QLatin1Char('*')))
+    if (IsMarked())
         return;
     SetCaption(Caption() + kChangedMark);
+    m_markedCaption = Caption();
 }
 
 void Form2::FitTextToWindow()
@@ -57,7 +69,7 @@ void Form2::resizeEvent(QResizeEvent* event)
 
 void Form2::ConfirmCloseDocument(bool& cancel)
 {
-    if (Caption().contains(kChangedMark)) {
+    if (IsMarked()) {
         const platform::MsgResult answer = platform::MsgBox(
             kSaveItQuestion, platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, Caption());
         // A Yes whose save did not go through keeps the page open, as Cancel does: closing it
@@ -76,9 +88,9 @@ bool Form2::SaveDocument()
     QString path = Caption();
     if (path.startsWith(kUntitledPrefix))
         return SaveAsBeforeClose();
-    if (path.endsWith(kChangedMark))
+    // The file is the one the page was opened from, blanks at either end included.
+    if (IsMarked())
         path.chop(kChangedMark.size());
-    path = path.trimmed();
     if (path.isEmpty())
         return false;
     return WriteTo(path);
@@ -91,6 +103,13 @@ bool Form2::SaveDocumentAs()
     const QString path = m_fileDialog.FileName;
     if (path.isEmpty())
         return false;
+    // A replaced file is lost for good, so Save As asks first; No is a cancel, as in the dialog.
+    if (QFileInfo::exists(platform::ResolvePath(path)) &&
+        platform::MsgBox(path + QStringLiteral(" already exists.") + Shared().CrLf +
+                             QStringLiteral("Do you want to replace it?"),
+                         platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
+                         kFilingTitle) != platform::MsgResult::Yes)
+        return false;
     return WriteTo(path);
 }
 
@@ -98,7 +117,20 @@ bool Form2::WriteTo(const QString& path)
 {
     // The caption names the file only once the file holds the page: a failed save keeps the mark.
     QString error;
-    if (!WritePage(path, Text1->Text(), PageEncoding, PageLineEnd, &error)) {
+    bool written = false;
+    {
+        const QString text = Text1->Text();
+        const bool busy = text.size() >= kLongFileOperation;
+        std::optional<platform::WaitCursor> wait;
+        if (busy) {
+            wait.emplace();
+            emit Busy(QStringLiteral("Saving ") + FileNameFromPath(path) + QStringLiteral("..."));
+        }
+        written = WritePage(path, text, PageEncoding, PageLineEnd, &error);
+        if (busy)
+            emit Busy(QString());
+    }
+    if (!written) {
         ReportFileError(QStringLiteral("Could not save"), path, error);
         return false;
     }

@@ -12,6 +12,9 @@ inline const QString kUntitledPrefix = QStringLiteral("+ ");
 inline const QString kFilingTitle = QStringLiteral("Corvane Filing");
 inline const QString kFilingFilter = QStringLiteral("HTML Documents|*.html;*.htm|All Files|*.*");
 inline const QString kSaveItQuestion = QStringLiteral("This document has changed. Save it?");
+// From this size on (bytes read, characters written) an open or a save shows the wait cursor and
+// names its file through a busy signal.
+inline constexpr qint64 kLongFileOperation = qint64(1) << 20;
 
 // The message of a page file that could not be read or written: what failed, the path, the reason.
 void ReportFileError(const QString& action, const QString& path, const QString& reason);
@@ -25,7 +28,11 @@ public:
     explicit Form2(platform::CommonDialog& fileDialog, QWidget* parent = nullptr);
 
     QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // The caption as given, a " *" at its end included, carries no mark of the page's own.
+    void SetCaption(const QString& caption);
+    // Whether the caption ends with the mark MarkChanged put there. A file name may hold "*" or
+    // end in " *" itself, so the caption's text alone does not tell.
+    bool IsMarked() const { return !m_markedCaption.isEmpty() && Caption() == m_markedCaption; }
 
     // The encoding and line-end style the page is written back in: those of its file.
     platform::Encoding PageEncoding = platform::Encoding::Windows1252;
@@ -33,6 +40,7 @@ public:
 
     platform::MultiLineTextBox* const Text1;
 
+    // Appends the mark " *" to the caption unless the page has marked it already.
     void MarkChanged();
     void FitTextToWindow();
     // The closing step: asks to save a changed or never-saved page; sets cancel to keep it open.
@@ -46,6 +54,8 @@ public:
 signals:
     // The window is closing for good (its close prompt, if any, let it go).
     void Closed();
+    // A long save starts ("Saving NAME...") or ends (the empty text).
+    void Busy(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,4 +65,5 @@ private:
     bool WriteTo(const QString& path);
 
     platform::CommonDialog& m_fileDialog;
+    QString m_markedCaption; // the caption as MarkChanged left it; empty once another is set
 };

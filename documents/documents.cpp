@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <optional>
+
 Documents::Documents(platform::CommonDialog& fileDialog, QObject* parent)
     : QObject(parent), m_fileDialog(fileDialog), m_area(new QMdiArea)
 {
@@ -49,6 +51,7 @@ Form2* Documents::CreateDocumentWindow()
     auto* window = new Form2(m_fileDialog);
     state.DocWindows[state.DocCount] = window;
     connect(window, &Form2::Closed, this, [this, window] { emit DocumentClosed(window); });
+    connect(window, &Form2::Busy, this, &Documents::Busy);
     if (m_area) {
         m_area->addSubWindow(window);
         window->show();
@@ -62,7 +65,9 @@ Form2* Documents::NewDocument()
 {
     const SharedState& state = Shared();
     Form2* window = CreateDocumentWindow();
-    window->SetCaption(QStringLiteral("+ Document ") + QString::number(state.DocCount) + kChangedMark);
+    // A page never saved is marked from the start, so closing it always asks.
+    window->SetCaption(QStringLiteral("+ Document ") + QString::number(state.DocCount));
+    window->MarkChanged();
     window->Text1->SetText(DocumentHeader(QDate::currentDate(), state.OwnerName));
     const FontSetting& font = state.EditorFont;
     window->Text1->SetFontName(font.FontName);
@@ -91,7 +96,19 @@ Form2* Documents::OpenPage(const QString& path, Opening opening)
         opening == Opening::SitePage && !QFileInfo::exists(platform::ResolvePath(path));
     if (!notWrittenYet) {
         QString error;
-        if (!ReadPage(path, page, &error)) {
+        bool read = false;
+        {
+            const bool busy = QFileInfo(platform::ResolvePath(path)).size() >= kLongFileOperation;
+            std::optional<platform::WaitCursor> wait;
+            if (busy) {
+                wait.emplace();
+                emit Busy(QStringLiteral("Opening ") + FileNameFromPath(path) + QStringLiteral("..."));
+            }
+            read = ReadPage(path, page, &error);
+            if (busy)
+                emit Busy(QString());
+        }
+        if (!read) {
             ReportFileError(QStringLiteral("Could not open"), path, error);
             return nullptr;
         }

@@ -472,12 +472,13 @@ void MDIForm1::UpdateInsertPane()
 void MDIForm1::ShowBusy(const QString& text)
 {
     // A long open or save names its file in pane 1 and puts the pane back when it is done; the
-    // pane is painted before the work starts, so the window shows what it is doing.
+    // window is painted before the work starts (the file dialog's place included), so it shows
+    // what it is doing.
     if (text.isEmpty()) {
         StatusBar1->SetStatusText(1, m_idleText);
         return;
     }
     m_idleText = StatusBar1->PaneText(1);
     StatusBar1->SetStatusText(1, text);
-    StatusBar1->repaint();
+    repaint();
 }

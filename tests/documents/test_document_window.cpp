@@ -1,15 +1,17 @@
-#include "documents/page_file.h"
 #include "documents/document_window.h"
-#include "mainwindow/main_window.h"
+#include "documents/page_file.h"
 #include "documents/shared_state.h"
+#include "mainwindow/main_window.h"
 #include "platform/services.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 #include "support/write_failure.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -371,4 +373,169 @@ TEST_F(DocumentWindows, TextBoxFillsEveryWindowAfterTiling)
     main->TILEHORIZONTAL->trigger();
     for (QMdiSubWindow* window : main->DocumentArea->subWindowList())
         EXPECT_EQ(qobject_cast<Form2*>(window)->Text1->size(), window->widget()->size());
+}
+
+TEST_F(DocumentWindows, NewPageTakesTheOwnerAndTheEditorFontAsDoesAnOpenedOne)
+{
+    Shared().OwnerName = QStringLiteral("Ann Lee");
+    Shared().EditorFont = FontSetting{QStringLiteral("Courier New"), 14, 1, 1, 1};
+    QDir(root.path()).mkdir("site");
+    WriteFile("page.htm", "<p>x</p>\r\n");
+    WriteFile("site/index.htm", "<p>y</p>\r\n");
+    Form2* fresh = NewDocument();
+    EXPECT_TRUE(fresh->Text1->Text().startsWith(
+        QStringLiteral("<!-- Copyright (c) %1 Ann Lee. All rights reserved. -->\n")
+            .arg(QDate::currentDate().year())));
+    Form2* opened = Open("page.htm");
+    for (Form2* page : {fresh, opened}) {
+        SCOPED_TRACE(page->Caption().toStdString());
+        EXPECT_EQ(page->Text1->FontName(), QStringLiteral("Courier New"));
+        EXPECT_EQ(page->Text1->FontSize(), 14);
+        EXPECT_TRUE(page->Text1->FontBold());
+        EXPECT_TRUE(page->Text1->FontItalic());
+        EXPECT_TRUE(page->Text1->FontUnderline());
+    }
+    // A site page keeps the text box's own font.
+    Form2* site = documents().OpenPage(QStringLiteral("\\site\\index.htm"), Documents::Opening::SitePage);
+    ASSERT_TRUE(site);
+    EXPECT_EQ(site->Text1->font(), platform::MultiLineTextBox().font());
+}
+
+// Names a file may have that the caption must neither trim nor take for a mark, each opened beside
+// a twin file the save must leave alone.
+TEST_F(DocumentWindows, PageSavesToTheFileItWasOpenedFromWhateverItsName)
+{
+    const struct
+    {
+        const char* name;
+        const char* twin;
+        bool site; // opened through the site manager's Edit, not File > Open
+    } cases[] = {
+        {"page.htm ", "page.htm", false}, {" lead.htm", "lead.htm", false},  {"a*b.htm", "ab.htm", false},
+        {"mark *", "mark", false},        {"index.htm ", "index.htm", true},
+    };
+    QDir(root.path()).mkdir("site");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = (c.site ? "site/" : "") + QString::fromLatin1(c.name);
+        const QString twin = (c.site ? "site/" : "") + QString::fromLatin1(c.twin);
+        WriteFile(name, "old\r\n");
+        WriteFile(twin, "twin\r\n");
+        const auto open = [&] {
+            if (!c.site)
+                return Open(name);
+            return documents().OpenPage("\\site\\" + QString::fromLatin1(c.name),
+                                        Documents::Opening::SitePage);
+        };
+        QPointer<Form2> page = open();
+        ASSERT_TRUE(page);
+        const QString path = page->Caption();
+        EXPECT_FALSE(page->IsMarked());
+        page->close(); // unchanged: closes unasked
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(page.isNull());
+
+        page = open();
+        Type(page, "x");
+        EXPECT_EQ(page->Caption(), path + " *");
+        EXPECT_TRUE(page->IsMarked());
+        Type(page, "y");
+        EXPECT_EQ(page->Caption(), path + " *") << "marked once";
+        main->FILESAVE->trigger();
+        EXPECT_EQ(page->Caption(), path);
+        EXPECT_EQ(ReadFile(name), "xyold\r\n");
+        EXPECT_EQ(ReadFile(twin), "twin\r\n");
+
+        Type(page, "z");
+        prompts->ExpectMessage(MsgResult::No);
+        page->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(page.isNull());
+        ASSERT_FALSE(prompts->asked.isEmpty());
+        EXPECT_EQ(prompts->asked.back().title, path + " *");
+        EXPECT_EQ(ReadFile(name), "xyold\r\n");
+    }
+    EXPECT_EQ(Shared().DocCount, 0);
+}
+
+// Save As asks before it replaces a file; No keeps the file and the page as they were.
+TEST_F(DocumentWindows, SaveAsAsksBeforeReplacingAFile)
+{
+    const struct
+    {
+        MsgResult answer;
+        bool replaced;
+    } cases[] = {{MsgResult::Yes, true}, {MsgResult::No, false}};
+    for (const auto& c : cases) {
+        WriteFile("taken.htm", "old\r\n");
+        Form2* page = NewDocument();
+        page->Text1->SetText("new");
+        prompts->ExpectSave(RootPath("TAKEN.HTM")); // the same file, whatever the case
+        prompts->ExpectMessage(c.answer);
+        main->FILESAVEAS->trigger();
+        const testing_support::Asked& question = prompts->asked.back();
+        EXPECT_EQ(question.text, RootPath("TAKEN.HTM") + " already exists.\r\nDo you want to replace it?");
+        EXPECT_EQ(question.buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(ReadFile("taken.htm"), c.replaced ? "new\r\n" : "old\r\n");
+        EXPECT_EQ(page->Caption(), c.replaced ? RootPath("TAKEN.HTM") : "+ Document 1 *");
+        EXPECT_EQ(page->IsMarked(), !c.replaced);
+        if (!c.replaced)
+            prompts->ExpectMessage(MsgResult::No);
+        page->close();
+    }
+    // Under the close prompt a No to the question keeps the window, as a cancelled save does.
+    QPointer<Form2> page = NewDocument();
+    prompts->ExpectMessage(MsgResult::Yes);
+    prompts->ExpectSave(RootPath("taken.htm"));
+    prompts->ExpectMessage(MsgResult::No);
+    page->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(ReadFile("taken.htm"), "old\r\n");
+    prompts->ExpectMessage(MsgResult::No);
+    page->close();
+}
+
+TEST_F(DocumentWindows, PreviewAfterAFailedSaveOpensNothing)
+{
+    QStringList opened;
+    platform::SetDefaultApplicationOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    Form2* page = Open("view.htm", "old\r\n");
+    Type(page, "new ");
+    prompts->ExpectMessage(MsgResult::Ok);
+    {
+        testing_support::WriteFailure full;
+        main->Command2->click();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(ReadFile("view.htm"), "old\r\n");
+    EXPECT_TRUE(page->IsMarked());
+    platform::SetDefaultApplicationOpener(nullptr);
+}
+
+// A long open or save shows the wait cursor and names its file in the status bar until it is done.
+TEST_F(DocumentWindows, LongOpenAndSaveShowThatTheyWork)
+{
+    QStringList busy;
+    QObject::connect(&documents(), &Documents::Busy, [&](const QString& text) {
+        QCursor* cursor = QApplication::overrideCursor();
+        const bool waiting = cursor && cursor->shape() == Qt::WaitCursor;
+        busy << text + (text.isEmpty() || waiting ? "" : " [no wait cursor]") + " | " +
+                    main->StatusBar1->PaneText(1);
+    });
+    const QString before = main->StatusBar1->PaneText(1);
+    Open("small.htm", "<p>small</p>\r\n");
+    main->FILESAVE->trigger();
+    EXPECT_TRUE(busy.isEmpty()) << "short work shows nothing";
+
+    Form2* page = Open("big.htm", QByteArray("<p>fifteen</p>\r\n").repeated(kLongFileOperation / 8));
+    Type(page, "y");
+    main->FILESAVE->trigger();
+    EXPECT_EQ(busy, QStringList({"Opening big.htm... | Opening big.htm...", " | " + before,
+                                 "Saving big.htm... | Saving big.htm...", " | " + before}));
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_EQ(ReadFile("big.htm").size(), 2 * kLongFileOperation + 1);
 }
