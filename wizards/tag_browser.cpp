@@ -26,15 +26,21 @@ QFont ListFont()
 
 QString TagListEntry(const QString& line)
 {
+    qsizetype lead = 0;
+    qsizetype dashes = 0;
+    for (; lead < line.size() && (line.at(lead) == kDash || line.at(lead) == kBlank); ++lead)
+        dashes += line.at(lead) == kDash;
+    if (dashes == 0)
+        return line;
     QString entry;
-    qsizetype i = 0;
-    for (; i < line.size() && (line.at(i) == kDash || line.at(i) == kBlank); ++i) {
+    entry.reserve(line.size() + dashes * (kIndent.size() - 1));
+    for (qsizetype i = 0; i < lead; ++i) {
         if (line.at(i) == kDash)
             entry += kIndent;
         else
             entry += kBlank;
     }
-    entry += QStringView(line).mid(i);
+    entry += QStringView(line).mid(lead);
     return entry;
 }
 
