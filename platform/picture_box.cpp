@@ -63,11 +63,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 void PictureBox::SetPicture(const QImage& picture)
 {
     m_picture = picture;
-    // Drawn in the two formats that need no conversion at each repaint, one picture pixel to each
-    // pixel of the box whatever scale the file asked for.
-    if (!m_picture.isNull() && m_picture.format() != QImage::Format_RGB32 &&
-        m_picture.format() != QImage::Format_ARGB32_Premultiplied)
-        m_picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // One picture pixel to each pixel of the box, whatever scale the file asked for.
     if (m_picture.devicePixelRatio() != 1)
         m_picture.setDevicePixelRatio(1);
     ClearMarks();
@@ -75,27 +71,28 @@ void PictureBox::SetPicture(const QImage& picture)
 
 void PictureBox::Line(int x1, int y1, int x2, int y2, int colour)
 {
-    FitLayer();
+    FitSurface();
     PlotLine(x1, y1, x2, y2, MarkColour(colour));
-    UpdateArea(x1, y1, x2, y2);
+    // The whole box is one blit: repainting it all keeps the pending area a single rectangle.
+    update();
 }
 
 void PictureBox::Box(int x1, int y1, int x2, int y2, int colour)
 {
-    FitLayer();
+    FitSurface();
     const QRgb rgb = MarkColour(colour);
     PlotLine(x1, y1, x2, y1, rgb);
     PlotLine(x2, y1, x2, y2, rgb);
     PlotLine(x2, y2, x1, y2, rgb);
     PlotLine(x1, y2, x1, y1, rgb);
-    UpdateArea(x1, y1, x2, y2);
+    update();
 }
 
 void PictureBox::Circle(int x, int y, int radius, int colour)
 {
     if (radius < 0)
         return;
-    FitLayer();
+    FitSurface();
     const QRgb rgb = MarkColour(colour);
     // Midpoint circle: one octant walked, the other seven mirrored.
     qint64 dx = 0;
@@ -116,46 +113,54 @@ void PictureBox::Circle(int x, int y, int radius, int colour)
         }
         ++dx;
     }
-    UpdateArea(int(qint64(x) - radius), int(qint64(y) - radius), int(qint64(x) + radius),
-               int(qint64(y) + radius));
+    update();
 }
 
 void PictureBox::ClearMarks()
 {
-    m_marks = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_marks.fill(Qt::transparent);
+    m_surface = Composed();
     update();
 }
 
-void PictureBox::FitLayer()
+QImage PictureBox::Composed() const
 {
-    if (m_marks.size() == size())
-        return;
-    // The marks keep their places; a box grown gets a clear margin.
-    QImage marks(size(), QImage::Format_ARGB32_Premultiplied);
-    if (!marks.isNull()) {
-        marks.fill(Qt::transparent);
-        if (!m_marks.isNull()) {
-            QPainter painter(&marks);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, m_marks);
-        }
+    QImage surface(size(), QImage::Format_RGB32);
+    if (surface.isNull())
+        return surface;
+    surface.fill(Qt::white);
+    if (!m_picture.isNull()) {
+        QPainter painter(&surface);
+        painter.drawImage(0, 0, m_picture);
     }
-    m_marks = marks;
+    return surface;
+}
+
+void PictureBox::FitSurface()
+{
+    if (m_surface.size() == size())
+        return;
+    // The marks keep their places; a box grown shows more of the picture, unmarked.
+    QImage surface = Composed();
+    if (!surface.isNull() && !m_surface.isNull()) {
+        QPainter painter(&surface);
+        painter.drawImage(0, 0, m_surface);
+    }
+    m_surface = surface;
 }
 
 void PictureBox::Plot(int x, int y, QRgb rgb)
 {
-    if (x < 0 || y < 0 || x >= m_marks.width() || y >= m_marks.height())
+    if (x < 0 || y < 0 || x >= m_surface.width() || y >= m_surface.height())
         return;
-    reinterpret_cast<QRgb*>(m_marks.scanLine(y))[x] = rgb;
+    reinterpret_cast<QRgb*>(m_surface.scanLine(y))[x] = rgb;
 }
 
 void PictureBox::PlotLine(int x1, int y1, int x2, int y2, QRgb rgb)
 {
-    // A line wholly beside the layer leaves no mark.
-    if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= m_marks.width() && x2 >= m_marks.width()) ||
-        (y1 >= m_marks.height() && y2 >= m_marks.height()))
+    // A line wholly beside the box leaves no mark.
+    const int width = m_surface.width(), height = m_surface.height();
+    if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= width && x2 >= width) ||
+        (y1 >= height && y2 >= height))
         return;
     // Bresenham's line, both ends included.
     const qint64 dx = std::llabs(qint64(x2) - x1);
@@ -181,23 +186,12 @@ void PictureBox::PlotLine(int x1, int y1, int x2, int y2, QRgb rgb)
     }
 }
 
-void PictureBox::UpdateArea(int x1, int y1, int x2, int y2)
-{
-    const QRect area =
-        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
-    update(area & rect());
-}
-
 void PictureBox::paintEvent(QPaintEvent* event)
 {
-    FitLayer();
+    FitSurface();
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.fillRect(area, Qt::white);
-    const QRect shown = area & m_picture.rect();
-    if (!shown.isEmpty())
-        painter.drawImage(shown.topLeft(), m_picture, shown);
-    painter.drawImage(area.topLeft(), m_marks, area & m_marks.rect());
+    const QRect area = event->rect() & m_surface.rect();
+    painter.drawImage(area.topLeft(), m_surface, area);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

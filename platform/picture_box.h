@@ -21,9 +21,9 @@ inline constexpr int kAltMask = 4;
 // corner of its area, x to the right and y downwards; a fraction is rounded down. A release or a
 // move after a press reaches the box even beyond its edge, and then lies below 0 or past its size.
 //
-// The marks lie on a layer of their own over the picture: a repaint shows them again, and only a
-// new picture or ClearMarks takes them away. Marks are one pixel wide, never smoothed and never
-// filled; what falls outside the box is not kept.
+// The marks are drawn over the picture onto the box's surface, which the box keeps: a repaint shows
+// them again, and only a new picture or ClearMarks takes them away. Marks are one pixel wide, never
+// smoothed and never filled; what falls outside the box is not kept.
 class PictureBox final : public QWidget
 {
     Q_OBJECT
@@ -59,16 +59,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Gives the marks' layer the box's size.
-    void FitLayer();
-    // Sets the pixel when it lies on the layer.
+    // The white background with the picture on it, at the box's size.
+    QImage Composed() const;
+    // Gives the surface the box's size.
+    void FitSurface();
+    // Sets the pixel when it lies in the box.
     void Plot(int x, int y, QRgb rgb);
     void PlotLine(int x1, int y1, int x2, int y2, QRgb rgb);
-    // Repaints the part of the box that the rectangle with these corners touches.
-    void UpdateArea(int x1, int y1, int x2, int y2);
 
     QImage m_picture;
-    QImage m_marks; // transparent where nothing is drawn
+    QImage m_surface; // the background, the picture and the marks, as shown
 };
 
 } // namespace platform
