@@ -140,6 +140,17 @@ void Form12::PlaceControls()
     PlaceTwips(Command4, 4440, 4740, 855, 375);
     PlaceTwips(Label6, 5460, 120, 2295, 255);
     PlaceTwips(Text6, 5460, 420, 2235, 1635);
+    // A one-line caption wider than its place in the dialog font widens its label, as far as the
+    // panel's inside allows, so that it shows whole.
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6}) {
+        const int room = SSPanel2->contentsRect().right() + 1 - label->x();
+        const int needed = label->sizeHint().width();
+        if (needed > label->width())
+            label->resize(std::min(needed, std::max(room, label->width())), label->height());
+    }
+    // Tab and Shift+Tab go on to the next answer from a paragraph box too; a paragraph takes no tab.
+    for (platform::MultiLineTextBox* box : {Text3, Text5, Text6})
+        box->setTabChangesFocus(true);
 
     PlaceTwips(Command1, 7500, 6060, 675, 435);
     PlaceTwips(Command2, 8280, 6060, 1155, 435);

@@ -7,7 +7,10 @@
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
+#include <QApplication>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -100,13 +103,50 @@ TEST_F(DocumentWizard, ControlsSitWhereDesignedWithTheirStartingTexts)
             text = box->Text();
         EXPECT_EQ(text, c.text) << c.text.toStdString();
         EXPECT_EQ(c.control->parentWidget(), c.parent) << c.text.toStdString();
-        EXPECT_EQ(c.control->geometry(), QRect(Twips(c.left), Twips(c.top), Twips(c.width), Twips(c.height)))
-            << c.text.toStdString();
+        const QRect designed(Twips(c.left), Twips(c.top), Twips(c.width), Twips(c.height));
+        auto* label = qobject_cast<QLabel*>(c.control);
+        if (!label || text.isEmpty()) {
+            EXPECT_EQ(c.control->geometry(), designed) << c.text.toStdString();
+            continue;
+        }
+        // Every caption shows whole: a one-line caption wider than its place widens its label
+        // within the panel, the image labels take two lines.
+        EXPECT_EQ(label->pos(), designed.topLeft()) << c.text.toStdString();
+        EXPECT_EQ(label->height(), designed.height()) << c.text.toStdString();
+        if (label->wordWrap()) {
+            EXPECT_EQ(label->width(), designed.width()) << c.text.toStdString();
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << c.text.toStdString();
+        } else {
+            EXPECT_GE(label->width(), std::max(designed.width(), label->sizeHint().width()))
+                << c.text.toStdString();
+            EXPECT_LE(label->geometry().right(), c.parent->contentsRect().right()) << c.text.toStdString();
+        }
     }
     for (QLabel* label : {wizard->Label7, wizard->Label8})
         EXPECT_TRUE(label->alignment() & Qt::AlignRight);
     EXPECT_FALSE(wizard->Image1->pixmap().isNull());
     EXPECT_TRUE(wizard->Image1->hasScaledContents());
+}
+
+TEST_F(DocumentWizard, TabGoesFromAnswerToAnswerAndTypesNoTab)
+{
+    Form12* wizard = Run();
+    ASSERT_TRUE(wizard);
+    const QList<QWidget*> order = {wizard->Text1,    wizard->Text2, wizard->Text3,    wizard->Text7,
+                                   wizard->Command3, wizard->Text4, wizard->Text5,    wizard->Text8,
+                                   wizard->Command4, wizard->Text6, wizard->Command1, wizard->Command2};
+    QApplication::setActiveWindow(wizard);
+    wizard->Text1->setFocus();
+    for (qsizetype i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i % order.size()]) << i;
+    }
+    wizard->Text6->setFocus();
+    QTest::keyClick(wizard->Text6, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), wizard->Command4);
+    EXPECT_EQ(wizard->Text3->Text(), "The first paragraph of text");
+    EXPECT_EQ(wizard->Text5->Text(), "The second paragraph of text on your page");
+    EXPECT_EQ(wizard->Text6->Text(), "A final paragraph to sum up goes here");
 }
 
 TEST_F(DocumentWizard, StartingAnswersGiveTheOneLinePageBeforeTheHeader)
