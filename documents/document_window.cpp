@@ -36,8 +36,13 @@ Form2::Form2(platform::CommonDialog& fileDialog, QWidget* parent)
     Text1->setParent(inside);
     Text1->setObjectName(QStringLiteral("text1"));
     setWidget(inside);
-    resize(platform::Twips(kDesignWidth) + 8, platform::Twips(kDesignHeight) + 30);
+    resize(sizeHint());
     connect(Text1, &platform::MultiLineTextBox::Change, this, &Form2::MarkChanged);
+}
+
+QSize Form2::sizeHint() const
+{
+    return {platform::Twips(kDesignWidth) + 8, platform::Twips(kDesignHeight) + 30};
 }
 
 void Form2::SetCaption(const QString& caption)

@@ -50,6 +50,8 @@ public:
     bool SaveDocumentAs();
     bool SaveBeforeClose() { return SaveDocument(); }
     bool SaveAsBeforeClose() { return SaveDocumentAs(); }
+    // The design size, which Cascade gives each page: the inside widget has no size of its own.
+    QSize sizeHint() const override;
 
 signals:
     // The window is closing for good (its close prompt, if any, let it go).

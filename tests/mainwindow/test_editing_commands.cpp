@@ -1,7 +1,7 @@
 #include "documents/document_window.h"
+#include "documents/shared_state.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
-#include "documents/shared_state.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
@@ -234,4 +234,46 @@ TEST_F(EditingCommands, OnlyTheActivePageChanges)
     EXPECT_EQ(first->Text1->Text(), "<FONT COLOR=#FF0000>i>irst\n");
     EXPECT_EQ(second->Text1->Text(), "second\n");
     EXPECT_FALSE(Marked(second));
+}
+
+// Every tag button puts its caption in at the caret and leaves the keyboard focus in the page, so
+// that the next key goes into the page and does not click the button a second time.
+TEST_F(EditingCommands, EveryTagButtonInsertsItsCaptionAndLeavesTheFocusInThePage)
+{
+    const char* const captions[] = {
+        "<html>", "<body>", "<a href", "<a name", "<font",     "<img src", "<b>",
+        "<i>",    "<pre>",  "<code>",  "<table>", "<frameset", "<frame",   "<h1>",
+        "<h2>",   "<h3>",   "<h4>",    "<h5>",    "<h6>",      "<hr>",     "<layer name=",
+    };
+    ASSERT_EQ(main->TagButtons.size(), std::size(captions));
+    Form2* page = OpenSaved("page.htm", "");
+    QApplication::setActiveWindow(main.get());
+    page->Text1->setFocus();
+    QString expected;
+    for (int i = 0; i < int(std::size(captions)); ++i) {
+        SCOPED_TRACE(captions[i]);
+        platform::CommandButton* button = main->TagButtons.at(i);
+        EXPECT_EQ(button->text(), QLatin1String(captions[i]));
+        Click(button);
+        expected += QLatin1String(captions[i]);
+        EXPECT_EQ(page->Text1->Text(), expected);
+        EXPECT_EQ(page->Text1->SelStart(), expected.size());
+        EXPECT_EQ(QApplication::focusWidget(), page->Text1);
+    }
+    Click(main->SSCommand11); // a toolbar button too
+    EXPECT_EQ(QApplication::focusWidget(), page->Text1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(page->Text1->Text(), expected + ' ');
+}
+
+TEST_F(EditingCommands, WithInsertOffThePaneShowsOvrAndTypingStillInserts)
+{
+    Form2* page = OpenSaved("page.htm", "abc\r\n");
+    QApplication::setActiveWindow(main.get());
+    page->Text1->setFocus();
+    QTest::keyClick(main->windowHandle(), Qt::Key_Insert); // as the system delivers it
+    EXPECT_EQ(main->StatusBar1->PaneText(4), "OVR");
+    QTest::keyClick(main->windowHandle(), Qt::Key_X);
+    QTest::keyClick(main->windowHandle(), Qt::Key_Y);
+    EXPECT_EQ(page->Text1->Text(), "xyabc\n");
 }

@@ -1,7 +1,7 @@
 #include "documents/document_window.h"
-#include "mainwindow/main_window.h"
 #include "documents/shared_state.h"
 #include "editor/splash_window.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/start_up.h"
 #include "platform/forms.h"
 #include "support/main_window_test.h"
@@ -233,4 +233,18 @@ TEST_F(Splash, IsCentredOnTheScreen)
     EXPECT_NEAR(splash.geometry().center().x(), screen.center().x(), 1);
     EXPECT_NEAR(splash.geometry().center().y(), screen.center().y(), 1);
     EXPECT_EQ(splash.size(), QSize(Twips(7470), Twips(5985)));
+}
+
+TEST_F(MainWindow, CascadedPagesKeepAUsableSize)
+{
+    main->resize(900, 700);
+    for (int i = 0; i < 3; ++i)
+        NewDocument();
+    main->WINCASCADE->trigger();
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* window : main->DocumentArea->subWindowList()) {
+        EXPECT_GE(window->width(), 300);
+        EXPECT_GE(window->height(), 200);
+        EXPECT_GT(qobject_cast<Form2*>(window)->Text1->height(), 100);
+    }
 }
