@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -40,6 +41,22 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::Change);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MultiLineTextBox::KeepCaretLineLayout);
+    connect(document(), &QTextDocument::contentsChanged, this, &MultiLineTextBox::KeepCaretLineLayout);
+}
+
+void MultiLineTextBox::KeepCaretLineLayout()
+{
+    // Known by number, which stays safe to look up when an edit removes the line.
+    const QTextBlock line = textCursor().block();
+    if (line.blockNumber() != m_caretLine) {
+        const QTextBlock left = document()->findBlockByNumber(m_caretLine);
+        if (left.isValid())
+            left.layout()->setCacheEnabled(false);
+        m_caretLine = line.blockNumber();
+    }
+    if (line.isValid())
+        line.layout()->setCacheEnabled(true);
 }
 
 QString MultiLineTextBox::Text() const
@@ -168,8 +185,11 @@ void MultiLineTextBox::SetFontName(const QString& name)
 
 void MultiLineTextBox::SetFontSize(int points)
 {
-    if (points > 0)
-        ChangeFont(this, [points](QFont& f) { f.setPointSize(points); });
+    if (points <= 0)
+        return;
+    m_fontSize = points;
+    const int shown = std::min(points, kLargestShownFontSize);
+    ChangeFont(this, [shown](QFont& f) { f.setPointSize(shown); });
 }
 
 void MultiLineTextBox::SetFontBold(bool on)

@@ -35,7 +35,8 @@ public:
 
     QString FontName() const { return font().family(); }
     void SetFontName(const QString& name);
-    int FontSize() const { return qRound(font().pointSizeF()); }
+    // The size set, which the box shows up to kLargestShownFontSize points.
+    int FontSize() const { return m_fontSize > 0 ? m_fontSize : qRound(font().pointSizeF()); }
     void SetFontSize(int points);
     bool FontBold() const { return font().bold(); }
     void SetFontBold(bool on);
@@ -54,7 +55,20 @@ protected:
     // without text inserts nothing.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // The line that holds the caret keeps its layout: the caret's blink repaints it, and a
+    // layout thrown away after each paint is made again from the whole line, which for a page of
+    // one long line is work in proportion to the page, twice a second.
+    void KeepCaretLineLayout();
+
+    int m_caretLine = -1; // the number of the line whose layout is kept
+    int m_fontSize = 0;   // 0 until SetFontSize
 };
+
+// The largest font size a text box shows, that of Qt's font dialog; a larger one set (from a
+// settings file written by hand) is kept as FontSize but shown at this size.
+inline constexpr int kLargestShownFontSize = 512;
 
 // The single-line text box.
 class TextBox final : public QLineEdit

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -124,4 +127,38 @@ TEST(MultiLineTextBox, InsertedTextTakesThePlaceOfTheSelectionWithOneCharacterLi
         EXPECT_EQ(box->Text(), way.replacesSelection ? "<p>a\nb\nc</p>" : "<p>worda\nb\nc</p>");
         EXPECT_EQ(box->SelStart(), way.replacesSelection ? 8 : 12);
     }
+}
+
+TEST(MultiLineTextBox, AFontSizeBeyondTheLargestIsKeptButShownCapped)
+{
+    platform::MultiLineTextBox box;
+    const struct
+    {
+        int set;
+        int shown;
+    } cases[] = {{12, 12},
+                 {platform::kLargestShownFontSize, platform::kLargestShownFontSize},
+                 {10000, platform::kLargestShownFontSize}};
+    for (const auto& c : cases) {
+        box.SetFontSize(c.set);
+        EXPECT_EQ(box.FontSize(), c.set);
+        EXPECT_EQ(box.font().pointSize(), c.shown) << c.set;
+    }
+}
+
+// The caret's blink repaints the caret's line: its layout is kept, so that a long line is not laid
+// out whole again at every blink; the line the caret left gives its layout up.
+TEST(MultiLineTextBox, OnlyTheCaretsLineKeepsItsLayout)
+{
+    platform::MultiLineTextBox box;
+    box.SetText(QStringLiteral("first\nsecond\nthird"));
+    const auto kept = [&box](int line) {
+        return box.document()->findBlockByNumber(line).layout()->cacheEnabled();
+    };
+    EXPECT_TRUE(kept(0));
+    box.SetSelStart(8);
+    EXPECT_FALSE(kept(0));
+    EXPECT_TRUE(kept(1));
+    box.SetText(QStringLiteral("one long line"));
+    EXPECT_TRUE(kept(0));
 }
