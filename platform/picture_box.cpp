@@ -100,10 +100,10 @@ void PictureBox::Circle(int x, int y, int radius, int colour)
     qint64 d = 1 - qint64(radius);
     while (dx <= dy) {
         for (const auto& [a, b] : {std::pair{dx, dy}, std::pair{dy, dx}}) {
-            Plot(int(x + a), int(y + b), rgb);
-            Plot(int(x - a), int(y + b), rgb);
-            Plot(int(x + a), int(y - b), rgb);
-            Plot(int(x - a), int(y - b), rgb);
+            Plot(x + a, y + b, rgb);
+            Plot(x - a, y + b, rgb);
+            Plot(x + a, y - b, rgb);
+            Plot(x - a, y - b, rgb);
         }
         if (d < 0) {
             d += 2 * dx + 3;
@@ -148,11 +148,11 @@ void PictureBox::FitSurface()
     m_surface = surface;
 }
 
-void PictureBox::Plot(int x, int y, QRgb rgb)
+void PictureBox::Plot(qint64 x, qint64 y, QRgb rgb)
 {
     if (x < 0 || y < 0 || x >= m_surface.width() || y >= m_surface.height())
         return;
-    reinterpret_cast<QRgb*>(m_surface.scanLine(y))[x] = rgb;
+    reinterpret_cast<QRgb*>(m_surface.scanLine(int(y)))[x] = rgb;
 }
 
 void PictureBox::PlotLine(int x1, int y1, int x2, int y2, QRgb rgb)
@@ -171,7 +171,7 @@ void PictureBox::PlotLine(int x1, int y1, int x2, int y2, QRgb rgb)
     qint64 x = x1;
     qint64 y = y1;
     for (;;) {
-        Plot(int(x), int(y), rgb);
+        Plot(x, y, rgb);
         if (x == x2 && y == y2)
             break;
         const qint64 twice = 2 * error;

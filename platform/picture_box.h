@@ -64,7 +64,7 @@ private:
     // Gives the surface the box's size.
     void FitSurface();
     // Sets the pixel when it lies in the box.
-    void Plot(int x, int y, QRgb rgb);
+    void Plot(qint64 x, qint64 y, QRgb rgb);
     void PlotLine(int x1, int y1, int x2, int y2, QRgb rgb);
 
     QImage m_picture;
