@@ -132,7 +132,14 @@ void BM_TemplateOntoPage(benchmark::State& state)
     }
     state.counters["appended_chars"] = double(env.page->Text1->Length() - text.size());
 }
-BENCHMARK(BM_TemplateOntoPage)->Arg(0)->Arg(10)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Filling a 50 MB page takes seconds, so the iterations are fixed.
+BENCHMARK(BM_TemplateOntoPage)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(50)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One line appended as an assignment of the old text plus the line, on the 10 MB page: the cost
 // each line would have without the text box's append.
@@ -149,7 +156,7 @@ void BM_AssignTextPlusLine(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
     }
 }
-BENCHMARK(BM_AssignTextPlusLine)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssignTextPlusLine)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The reference: the 5,000-template file opened and its lines read, once.
 void BM_ReadTemplateFileLines(benchmark::State& state)
