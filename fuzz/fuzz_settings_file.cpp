@@ -7,6 +7,22 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+// Data text written in 8 bits cannot carry a lone surrogate, which only a UTF-16 file can hold.
+bool HasLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = platform::DecodeBytes(QByteArray(reinterpret_cast<const char*>(data), int(size)));
@@ -19,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Whatever was read, writing it and reading it again gives the same values, as long as the
     // single-line values hold no line break of their own.
     if (!settings.HomePath.contains('\n') && !settings.OwnerName.contains('\n') &&
-        !settings.EditorFont.FontName.contains('\n')) {
+        !settings.EditorFont.FontName.contains('\n') && !HasLoneSurrogate(text)) {
         const QStringList lines = SettingsLines(settings);
         platform::TextFileReader again;
         again.OpenText(platform::DecodeBytes(platform::EncodeDataText(lines.join("\r\n") + "\r\n")));

@@ -36,8 +36,10 @@ void CheckSitePages(const QString& text)
         Check(page.Text.size() <= kDescriptionWidth, "a description is longer than its column");
         Check(page.Key.isEmpty() || page.Text.size() == kDescriptionWidth,
               "a file name starts before column 31");
-        Check(!keys.contains(page.Key), "a file name is listed twice");
-        keys.insert(page.Key);
+        if (!page.Key.isEmpty()) {
+            Check(!keys.contains(SiteKeyIdentity(page.Key)), "a file name is listed twice");
+            keys.insert(SiteKeyIdentity(page.Key));
+        }
     }
 
     // Saved and read again, each page keeps its file name and its description, padded to the column.

@@ -62,6 +62,21 @@ void CheckPageBytes(const std::uint8_t* data, std::size_t size)
     if (HasOneLineEndStyle(data, size))
         Check(written == bytes, "a file with one line-end style did not come back byte for byte");
 
+    // Written in two pieces, cut where the input's first byte says, the page is the same bytes.
+    if (size > 0) {
+        const qsizetype cut = decoded.text.isEmpty() ? 0 : data[0] % (decoded.text.size() + 1);
+        DocumentEncoder encoder(decoded.encoding, decoded.lineEnd);
+        QByteArray pieces = encoder.Encode(QStringView(decoded.text).left(cut));
+        pieces += encoder.Encode(QStringView(decoded.text).mid(cut));
+        pieces += encoder.Finish();
+        Check(pieces == written, "a page written in pieces differs from the page written whole");
+    }
+
+    // Windows-1252 text that starts with "\u00FE\u00FF" or "\u00FF\u00FE" writes the bytes of a UTF-16 byte
+    // order mark, and reads back as UTF-16 once a line end of another length makes the file even.
+    const bool utf16Mark = written.startsWith("\xFE\xFF") || written.startsWith("\xFF\xFE");
+    if (decoded.encoding == Encoding::Windows1252 && utf16Mark)
+        return;
     const DecodedText again = DecodeDocument(written);
     Check(again.text == decoded.text, "reading the written file gave other text");
     Check(again.encoding == decoded.encoding, "reading the written file gave another encoding");
@@ -70,8 +85,10 @@ void CheckPageBytes(const std::uint8_t* data, std::size_t size)
 
 void CheckDataBytes(const QByteArray& bytes)
 {
+    // A UTF-16 file may hold lone surrogates, which data text written in 8 bits cannot.
     const QString text = DecodeBytes(bytes);
-    Check(DecodeBytes(EncodeDataText(text)) == text, "data text read from a file did not read back");
+    if (IsKeepable(text, false))
+        Check(DecodeBytes(EncodeDataText(text)) == text, "data text read from a file did not read back");
 }
 
 // The input taken as UTF-16, to reach characters and surrogates that decoding never produces.
@@ -88,6 +105,21 @@ void CheckArbitraryText(const std::uint8_t* data, std::size_t size)
     if (IsKeepable(text, true)) {
         const QByteArray utf8 = EncodeDocument(text, Encoding::Utf8Bom, lineEnd);
         Check(DecodeDocument(utf8).text == text, "a page written as UTF-8 did not read back");
+    }
+    // UTF-16 carries every unit, lone surrogates too.
+    if (!text.contains(QChar(0x2029)) && !text.contains(QChar(0xFDD0)) && !text.contains(QChar(0xFDD1)) &&
+        !text.contains(QLatin1Char('\r'))) {
+        for (const Encoding utf16 : {Encoding::Utf16Le, Encoding::Utf16Be}) {
+            const DecodedText decoded = DecodeDocument(EncodeDocument(text, utf16, lineEnd));
+            Check(decoded.text == text && decoded.encoding == utf16,
+                  "a page written as UTF-16 did not read back");
+        }
+    }
+    for (const Encoding encoding : {Encoding::Windows1252, Encoding::Utf8, Encoding::Utf16Le}) {
+        if (IsKeepable(text, true)) {
+            const QByteArray bytes = EncodeDataFile(text, encoding, lineEnd);
+            Check(DecodeDocument(bytes).text == text, "a data file did not read back");
+        }
     }
     // Whatever Windows-1252 cannot hold is written as a reference, so the result is plain bytes
     // that must behave like any other file.

@@ -71,7 +71,6 @@ public:
         m_fd = next;
     }
 
-private:
     void Close()
     {
         if (m_fd >= 0)
@@ -79,6 +78,7 @@ private:
         m_fd = -1;
     }
 
+private:
     int m_fd = -1;
 };
 
@@ -124,6 +124,9 @@ QString ResolvePath(const QString& path)
         if (end > start) {
             QString name = rest.mid(start, end - start).toString();
             // Once a part names nothing, nothing below it exists either: the rest is kept as written.
+            // A name holding a NUL names nothing.
+            if (name.contains(QChar(0)))
+                folder.Close();
             if (folder.IsOpen()) {
                 const bool dots = name == QLatin1String(".") || name == QLatin1String("..");
                 if (!dots && !folder.Exists(QFile::encodeName(name)))

@@ -592,10 +592,14 @@ bool FitsCp1252(QStringView text)
     return true;
 }
 
-// Windows-1252 bytes of a data file that would read back as other text.
-bool ReadsAsUtf8(const QByteArray& bytes)
+// Windows-1252 bytes of a data file that would read back as other text: they form UTF-8 with
+// bytes above 127 ("\u00C3\u00A9"), or start like a UTF-16 file ("\u00FE\u00FF").
+bool ReadsAsOtherText(const QByteArray& bytes)
 {
     const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
+    bool bigEndian = false;
+    if (IsKeepableUtf16(p, p + bytes.size(), bigEndian))
+        return true;
     bool high = false;
     return IsKeepableUtf8(p, p + bytes.size(), high) && high;
 }
@@ -674,8 +678,7 @@ QByteArray EncodeDataText(const QString& text)
 {
     if (FitsCp1252(text)) {
         QByteArray bytes = Encode<false>(text, false, LineEnd::Lf, true);
-        // Windows-1252 bytes that happen to form UTF-8 ("Ã©") would read back as UTF-8.
-        if (!ReadsAsUtf8(bytes))
+        if (!ReadsAsOtherText(bytes))
             return bytes;
     }
     return DataTextAsUtf8(text, false, LineEnd::Lf, true);
@@ -686,7 +689,7 @@ QByteArray EncodeDataFile(const QString& text, Encoding encoding, LineEnd lineEn
     if (encoding == Encoding::Windows1252) {
         if (FitsCp1252(text)) {
             QByteArray bytes = Encode<false>(text, false, lineEnd, false);
-            if (!ReadsAsUtf8(bytes))
+            if (!ReadsAsOtherText(bytes))
                 return bytes;
         }
         return DataTextAsUtf8(text, false, lineEnd, false);

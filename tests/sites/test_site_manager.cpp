@@ -529,6 +529,41 @@ TEST_F(SitePages, PageThatCannotBeReadOpensNoWindow)
         << prompts->asked[4].text.toStdString();
 }
 
+// A UTF-16 page, either byte order, opens as text and saves unedited byte for byte, line ends kept.
+TEST_F(SiteManager, Utf16PagesSaveByteForByte)
+{
+    auto utf16 = [](const QString& text, bool bigEndian) {
+        QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const QChar c : text) {
+            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+            bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+        }
+        return bytes;
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } pages[] = {
+        {"le.htm", utf16(QString::fromUtf8("<p>\r\n\u00e9 \U0001F600\r\n"), false)},
+        {"be.htm", utf16(QString::fromUtf8("<p>\n\u20ac\n"), true)},
+    };
+    ShowSite();
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        WriteFile(QStringLiteral("site/") + page.name, page.bytes);
+        Add(QString::fromLatin1(page.name), QStringLiteral("Page"));
+        form->ListView1->setCurrentRow(form->ListView1->count() - 1);
+        Click(form->Command3);
+        Form2* window = ActiveDocument();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->Text1->Text().startsWith("<p>\n")) << window->Text1->Text().toStdString();
+        ASSERT_TRUE(SaveDocument(window));
+        EXPECT_EQ(ReadFile(QStringLiteral("site/") + page.name), page.bytes);
+        window->close();
+    }
+}
+
 // The files that ship in the home folder: the known sites name the sample site, whose pages open,
 // and the page icon holds both sizes.
 TEST_F(SiteManager, ShippedSampleSiteOpensFromRecent)
