@@ -1,5 +1,5 @@
-// Paths: the Windows paths that the editor builds ("\corvane.ini", "C:\SITE\INDEX.HTM",
-// HomePath & "\DEFAULT.TEM") resolved on the Linux file system.
+// Paths: the Windows paths that the editor builds ("\corvane.ini", "C:\SITE\INDEX.HTM", the home
+// path followed by "\DEFAULT.TEM") resolved on the Linux file system.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,8 @@ void SetDriveRoot(const QString& folder);
 // A leading "\" starts at the drive root, a leading "/" at the file system's root; "\" and "/" both
 // separate. A component that does not exist as written matches an existing entry without regard
 // to letter case, so reading "\default.tem" finds "DEFAULT.TEM" and writing "x.sit" replaces "X.SIT".
+// Each part is looked up in its own folder alone, so the cost grows with the number of parts and
+// no more; below a part that names nothing, the rest is kept as written.
 QString ResolvePath(const QString& path);
 
 // Makes the folder the process's current folder; false (and no change) when it is no folder.

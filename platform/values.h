@@ -1,4 +1,5 @@
-// The number rules of the original runtime, in one place.
+// The program's number rules, in one place: reading, rounding and writing numbers, and the
+// random generator.
 #pragma once
 
 #include <QString>
@@ -9,10 +10,10 @@ namespace platform {
 // are allowed, reading stops at the first character that cannot continue the number; 0 when none.
 double Val(const QString& text);
 
-// Rounds half to even, as the original's conversions to whole numbers do (2.5 gives 2, 3.5 gives 4).
+// Rounds half to even (2.5 gives 2, 3.5 gives 4): the program's one rule for making a number whole.
 double RoundHalfEven(double value);
 
-// A number as the original wrote it for display: one leading blank when it is not negative.
+// A number written for display: one leading blank when it is not negative.
 QString Str(double value);
 
 // The settings file's form: " 10 ", " 0 ", "-1 ".

@@ -254,8 +254,10 @@ TEST_F(SiteManager, FilesThatAreNoRegularFilesAreReportedNotRead)
         const char* shown; // the path in the message
         bool device;
     } cases[] = {
-        {"Home/CORVANE.RCT", "\\Home\\CORVANE.RCT", false}, {"site/mine.sit", "\\site\\mine.SIT", false},
-        {"site/mine.sit", "\\site\\mine.SIT", true},        {"site/page.htm", "\\site\\page.htm", false},
+        {"Home/CORVANE.RCT", "\\Home\\CORVANE.RCT", false}, // when the site manager is made
+        {"site/mine.sit", "\\site\\mine.SIT", false},       // Open site
+        {"site/mine.sit", "\\site\\mine.SIT", true},
+        {"site/page.htm", "\\site\\page.htm", false}, // Edit
         {"site/page.htm", "\\site\\page.htm", true},
     };
     for (const auto& c : cases) {
