@@ -7,6 +7,7 @@
 #include "platform/common_dialog.h"
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,16 +106,17 @@ void BM_SavePeakMemory(benchmark::State& state)
 }
 BENCHMARK(BM_SavePeakMemory)->Arg(50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A settings line of many path parts: parts that name nothing ("a\b\c...") and parts that all
-// exist ("\.\.\...").
+// A settings line of many path parts: parts that name nothing ("ab\ab\..."), and parts that all
+// exist, half of them in another letter case ("SUB\..\SUB\..\...", with a folder "Sub").
 void BM_ResolveLongPath(benchmark::State& state)
 {
     const int parts = int(state.range(0));
     const bool existing = state.range(1) != 0;
     QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("Sub"));
     platform::SetDriveRoot(root.path());
-    const QString part = existing ? QStringLiteral(".\\") : QStringLiteral("ab\\");
-    const QString path = QLatin1Char('\\') + part.repeated(parts);
+    const QString path = QLatin1Char('\\') + (existing ? QStringLiteral("SUB\\..\\").repeated(parts / 2)
+                                                       : QStringLiteral("ab\\").repeated(parts));
     for (auto _ : state)
         benchmark::DoNotOptimize(platform::ResolvePath(path));
     state.counters["parts"] = parts;

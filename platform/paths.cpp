@@ -131,7 +131,8 @@ QString ResolvePath(const QString& path)
                 const bool dots = name == QLatin1String(".") || name == QLatin1String("..");
                 if (!dots && !folder.Exists(QFile::encodeName(name)))
                     name = folder.MatchEntry(name);
-                folder.Enter(QFile::encodeName(name));
+                if (name != QLatin1String("."))
+                    folder.Enter(QFile::encodeName(name));
             }
             if (!resolved.endsWith('/'))
                 resolved += '/';
