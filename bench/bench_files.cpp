@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <malloc.h>
@@ -49,9 +50,10 @@ bool RestartPeak()
     return std::fclose(clear) == 0 && ok;
 }
 
-// A generated page opened in a document window of a shown area, then saved over its own file: the
-// process's peak resident memory during the open and during the save (with what was resident when
-// the save began), and the save's peak as a multiple of the open's.
+// A generated page (with its final line break, or without) opened in a document window of a shown
+// area, then saved over its own file: the process's peak resident memory during the open and during
+// the save (with what was resident when the save began), and the save's peak as a multiple of the
+// open's.
 void BM_SavePeakMemory(benchmark::State& state)
 {
     const int megabytes = int(state.range(0));
@@ -60,7 +62,10 @@ void BM_SavePeakMemory(benchmark::State& state)
     ResetSharedState();
     const QString path = root.filePath(QStringLiteral("page.html"));
     {
-        const QByteArray bytes = GeneratedPage(megabytes * kMegabyte);
+        QByteArray bytes = GeneratedPage(megabytes * kMegabyte);
+        if (state.range(1) != 0)
+            bytes.chop(2); // no final line break: the save adds one
+
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
             state.SkipWithError("cannot write the page");
@@ -94,7 +99,9 @@ void BM_SavePeakMemory(benchmark::State& state)
         savePeak = PeakResidentBytes();
         if (!saved)
             state.SkipWithError("the page was not saved");
-        window->SetCaption(QStringLiteral("closing")); // unchanged, so closing asks nothing
+        if (state.range(1) != 0)
+            QFile::resize(path, QFileInfo(path).size() - 2); // the same page again for the next open
+        window->SetCaption(QStringLiteral("closing"));       // unchanged, so closing asks nothing
         window->close();
         Settle();
     }
@@ -104,7 +111,12 @@ void BM_SavePeakMemory(benchmark::State& state)
     state.counters["save_over_open"] = openPeak > 0 ? savePeak / openPeak : 0;
     platform::SetDriveRoot(QString());
 }
-BENCHMARK(BM_SavePeakMemory)->Arg(50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePeakMemory)
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A settings line of many path parts: parts that name nothing ("ab\ab\..."), and parts that all
 // exist, half of them in another letter case ("SUB\..\SUB\..\...", with a folder "Sub").
