@@ -8,7 +8,8 @@
 #include <QScreen>
 
 Form1::Form1(QWidget* parent)
-    : platform::Form(kSplashCaption, {0, 0, 7470, 5985}, parent), Timer1(new QTimer(this))
+    : platform::Form(kSplashCaption, {0, 0, 7470, 5985}, parent, platform::Form::Border::FixedToolWindow),
+      Timer1(new QTimer(this))
 {
     setWindowIcon(ProgramIcon());
     QPalette grey = palette();

@@ -61,16 +61,21 @@ public:
         return ok ? answer : QString();
     }
 
+    // The filter choices show their descriptions alone ("HTML Documents", "All Files").
     QString OpenFileName(const QString& title, const QString& filter, const QString& initialPath) override
     {
         return QFileDialog::getOpenFileName(DialogParent(), title, initialPath, QtFileFilter(filter), nullptr,
-                                            QFileDialog::DontUseNativeDialog);
+                                            QFileDialog::DontUseNativeDialog |
+                                                QFileDialog::HideNameFilterDetails);
     }
 
+    // The caller asks before a file is replaced (a question tests can answer), so the dialog does not.
     QString SaveFileName(const QString& title, const QString& filter) override
     {
         return QFileDialog::getSaveFileName(DialogParent(), title, QString(), QtFileFilter(filter), nullptr,
-                                            QFileDialog::DontUseNativeDialog);
+                                            QFileDialog::DontUseNativeDialog |
+                                                QFileDialog::HideNameFilterDetails |
+                                                QFileDialog::DontConfirmOverwrite);
     }
 
     std::optional<int> ChooseColour(int initial) override

@@ -6,10 +6,19 @@
 #include "platform/values.h"
 
 #include <QFontMetrics>
+#include <QTableWidgetItem>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kCellMargin = 500; // twips beside an answer's text
+
+QString CellText(const platform::Grid* grid, int row, int col)
+{
+    const QTableWidgetItem* cell = grid->item(row, col);
+    return cell ? cell->text() : QString();
+}
 
 QLabel* RightAligned(const char* caption, QWidget* parent)
 {
@@ -176,26 +185,27 @@ void Form15::EnterCellData()
 
 void Form15::GenerateTable()
 {
-    // Read through the current cell, as the grids give their texts, which leaves the last cell current.
+    // Every cell is read where it is, and each grid's current cell then moved once to where a walk
+    // through the cells leaves it: the heading grid's last column, the data grid's last cell.
+    // Moving the current cell to each of the largest grid's 100,000 cells would cost most of Create.
     QStringList headings;
     if (Check1->isChecked()) {
-        for (int c = 0; c < Grid1->Cols(); ++c) {
-            Grid1->SetCol(c);
-            headings << Grid1->Text();
-        }
+        const int row = std::max(Grid1->Row(), 0);
+        for (int c = 0; c < Grid1->Cols(); ++c)
+            headings << CellText(Grid1, row, c);
+        Grid1->SetCol(Grid1->Cols() - 1);
     }
     QList<QStringList> cells;
     cells.reserve(Grid2->Rows());
     for (int r = 0; r < Grid2->Rows(); ++r) {
         QStringList row;
         row.reserve(Grid2->Cols());
-        for (int c = 0; c < Grid2->Cols(); ++c) {
-            Grid2->SetCol(c);
-            Grid2->SetRow(r);
-            row << Grid2->Text();
-        }
+        for (int c = 0; c < Grid2->Cols(); ++c)
+            row << CellText(Grid2, r, c);
         cells << row;
     }
+    Grid2->SetCol(Grid2->Cols() - 1);
+    Grid2->SetRow(Grid2->Rows() - 1);
     const QStringList fragments =
         TableFragments(Text3->Text(), Text4->Text(), Check1->isChecked(), headings, cells, Shared().CrLf);
     // The pieces go in as one text, one edit of the page: the same text, caret and mark as piece

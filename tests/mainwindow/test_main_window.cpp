@@ -248,3 +248,11 @@ TEST_F(MainWindow, CascadedPagesKeepAUsableSize)
         EXPECT_GT(qobject_cast<Form2*>(window)->Text1->height(), 100);
     }
 }
+
+TEST_F(Splash, StaysOutOfTheTaskBarWithItsCaptionAndCloseBox)
+{
+    Form1 splash;
+    EXPECT_EQ(splash.windowType(), Qt::Tool); // a tool window gets no button in the task bar
+    EXPECT_TRUE(splash.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(splash.windowTitle(), "Welcome to Corvane for Windows 95");
+}
