@@ -1,7 +1,11 @@
 #include "documents/settings_file.h"
 
+#include "documents/document_window.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/values.h"
+
+#include <QFileInfo>
 
 void ReadSettings(platform::TextFileReader& file, Settings& settings)
 {
@@ -51,8 +55,15 @@ QStringList SettingsLines(const Settings& settings)
 void ReadSettingsFile(SharedState& state)
 {
     platform::TextFileReader file;
-    if (!file.Open(kSettingsFile))
+    QString error;
+    if (!file.Open(kSettingsFile, &error)) {
+        // A missing file is a first run; one that is there and cannot be read (a pipe, a device,
+        // no permission) is said, as a page that cannot be opened is.
+        const QString path = platform::ResolvePath(kSettingsFile);
+        if (QFileInfo::exists(path))
+            ReportFileError(QStringLiteral("Could not open"), path, error);
         return;
+    }
     Settings settings{state.HomePath, state.CompatLine, state.OwnerName, state.EditorFont};
     ReadSettings(file, settings);
     state.HomePath = settings.HomePath;
@@ -79,10 +90,10 @@ QString SettingsLineFromText(const QString& text)
 
 bool WriteSettingsFile(const Settings& settings, QString* error)
 {
+    // The file is written back in the encoding and line ends it has, as every data file is.
+    platform::TextFileReader old;
+    if (old.Open(kSettingsFile))
+        return platform::WriteLines(kSettingsFile, SettingsLines(settings), old.FileEncoding(),
+                                    old.FileLineEnd(), error);
     return platform::WriteLines(kSettingsFile, SettingsLines(settings), error);
-}
-
-bool WriteSettingsFile(const SharedState& state, QString* error)
-{
-    return WriteSettingsFile(Settings{state.HomePath, kCompatLine, state.OwnerName, state.EditorFont}, error);
 }

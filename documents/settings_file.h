@@ -32,10 +32,8 @@ QStringList SettingsLines(const Settings& settings);
 QString SettingsLineFromText(const QString& text);
 
 // Fills the shared state's settings fields from "\corvane.ini" as far as the file goes; a missing
-// file changes nothing.
+// file changes nothing, one that is there but cannot be read is reported.
 void ReadSettingsFile(SharedState& state);
-// Writes the given values to "\corvane.ini", atomically: a failed write leaves the old file as it
-// was and gives the reason in error.
+// Writes the given values to "\corvane.ini", atomically and in the file's own encoding and line
+// ends: a failed write leaves the old file as it was and gives the reason in error.
 bool WriteSettingsFile(const Settings& settings, QString* error = nullptr);
-// Writes the shared state's settings fields to "\corvane.ini", atomically.
-bool WriteSettingsFile(const SharedState& state, QString* error = nullptr);

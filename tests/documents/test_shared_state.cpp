@@ -3,7 +3,11 @@
 #include "platform/text_file.h"
 #include "support/scripted_prompter.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 TEST(FileNameFromPath, TakesWhatFollowsTheLastSlash)
 {
@@ -78,7 +82,7 @@ TEST_F(SettingsRoundTrip, WhatIsWrittenReadsBackLineForLine)
     s.HomePath = "C:\\CORVANE";
     s.OwnerName = QString::fromUtf8("Zo\u00eb, \"the\" author");
     s.EditorFont = FontSetting{"Courier New", 12, -1, 0, -1};
-    ASSERT_TRUE(WriteSettingsFile(s));
+    ASSERT_TRUE(WriteSettingsFile(Settings{s.HomePath, kCompatLine, s.OwnerName, s.EditorFont}));
     EXPECT_EQ(ReadFile("corvane.ini"), "C:\\CORVANE\r\n"
                                        "This line left in for compatability with Corvane16\r\n"
                                        "Zo\xeb, \"the\" author\r\n"
@@ -102,4 +106,45 @@ TEST_F(SettingsRoundTrip, FileFoundWhateverItsLetterCase)
     SharedState read;
     ReadSettingsFile(read);
     EXPECT_EQ(read.HomePath, "C:\\UPPER");
+}
+
+TEST_F(SettingsRoundTrip, RewrittenFileKeepsItsEncodingAndLineEnds)
+{
+    const Settings settings{QString::fromUtf8("\\Zo\u00eb"), kCompatLine, QStringLiteral("Ann"),
+                            FontSetting{"Courier New", 10, 0, 0, 0}};
+    const struct
+    {
+        const char* name;
+        QByteArray old;
+        QByteArray written;
+    } cases[] = {
+        {"UTF-8 with LF", "\\Home\xc3\xa9\n",
+         "\\Zo\xc3\xab\nThis line left in for compatability with Corvane16\n"},
+        {"Windows-1252 with CR LF", "\\Home\xe9\r\n",
+         "\\Zo\xeb\r\nThis line left in for compatability with Corvane16\r\n"},
+        {"none yet", QByteArray(), "\\Zo\xeb\r\nThis line left in for compatability with Corvane16\r\n"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(RootPath("corvane.ini"));
+        if (!c.old.isNull())
+            WriteFile("corvane.ini", c.old);
+        ASSERT_TRUE(WriteSettingsFile(settings)) << c.name;
+        EXPECT_TRUE(ReadFile("corvane.ini").startsWith(c.written)) << c.name;
+        SharedState read;
+        ReadSettingsFile(read);
+        EXPECT_EQ(read.HomePath, settings.HomePath) << c.name;
+    }
+}
+
+TEST_F(SettingsRoundTrip, SettingsThatCannotBeReadAreReportedAndKeepTheDefaults)
+{
+    ASSERT_EQ(mkfifo(RootPath("corvane.ini").toLocal8Bit().constData(), 0600), 0);
+    prompts->ExpectMessage(platform::MsgResult::Ok);
+    SharedState read;
+    read.HomePath = QStringLiteral("kept");
+    ReadSettingsFile(read); // returns at once: a pipe is never waited on
+    EXPECT_EQ(read.HomePath, "kept");
+    ASSERT_EQ(prompts->asked.size(), 1);
+    EXPECT_TRUE(prompts->asked[0].text.startsWith("Could not open " + RootPath("corvane.ini")))
+        << prompts->asked[0].text.toStdString();
 }
