@@ -67,7 +67,8 @@ const PictureEntry kPictureButtons[] = {
 };
 
 const CommandEntry kCommandButtons[] = {
-    {&MDIForm1::Command1, "Command1", 3480, 615, &MDIForm1::TagsCommand, "Inserts an HTML tag of your choice"},
+    {&MDIForm1::Command1, "Command1", 3480, 615, &MDIForm1::TagsCommand,
+     "Inserts an HTML tag of your choice"},
     {&MDIForm1::Command2, "Command2", 5160, 735, &MDIForm1::PreviewCommand,
      "Opens your web browser with the document"},
 };
@@ -116,7 +117,8 @@ QWidget* MakeBar(int heightTwips)
 
 MDIForm1::MDIForm1(QWidget* parent)
     : QMainWindow(parent), m_documents(CommonDialog1), DocumentArea(m_documents.Area()),
-      Picture1(MakeBar(555)), Picture2(MakeBar(675)), StatusBar1(new platform::StatusBar({4000, 550, 500, 500}))
+      Picture1(MakeBar(555)), Picture2(MakeBar(675)),
+      StatusBar1(new platform::StatusBar({4000, 550, 500, 500}))
 {
     setWindowTitle(kMainCaption);
     setWindowIcon(ProgramIcon());
@@ -153,9 +155,10 @@ MDIForm1::MDIForm1(QWidget* parent)
 MDIForm1::~MDIForm1()
 {
     // The dialogs are top-level windows of their own; they go with the main window.
-    const QList<QWidget*> dialogs = {m_tagBrowser,    m_aboutBox,       m_siteManager, m_colourWizard,
-                                     m_imageMapWizard, m_templates,     m_documentWizard,
-                                     m_configuration,  m_findDialog,    m_tableWizard, m_tips};
+    const QList<QWidget*> dialogs = {
+        m_tagBrowser, m_aboutBox,       m_siteManager,   m_colourWizard, m_imageMapWizard,
+        m_templates,  m_documentWizard, m_configuration, m_findDialog,   m_tableWizard,
+        m_tips};
     for (QWidget* dialog : dialogs)
         delete dialog;
 }
@@ -249,10 +252,10 @@ void MDIForm1::BuildMenus()
 void MDIForm1::BuildToolbar()
 {
     const QHash<QString, QString> pictures = {
-        {"SSCommand1", "new-page"},     {"SSCommand2", "open"},        {"SSCommand3", "save"},
-        {"SSCommand4", "configure"},    {"SSCommand5", "brackets"},    {"SSCommand7", "font-colour"},
+        {"SSCommand1", "new-page"},     {"SSCommand2", "open"},          {"SSCommand3", "save"},
+        {"SSCommand4", "configure"},    {"SSCommand5", "brackets"},      {"SSCommand7", "font-colour"},
         {"SSCommand8", "site-manager"}, {"SSCommand9", "colour-wizard"}, {"SSCommand10", "image-map"},
-        {"SSCommand11", "copy"},        {"SSCommand12", "cut"},        {"SSCommand13", "paste"},
+        {"SSCommand11", "copy"},        {"SSCommand12", "cut"},          {"SSCommand13", "paste"},
         {"SSCommand14", "delete"},
     };
     auto place = [this](QAbstractButton* button, const auto& entry) {
@@ -297,7 +300,8 @@ void MDIForm1::BuildTagBar()
         button->setFont(small);
         button->setGeometry(Twips(entry.left), Twips(entry.row == 1 ? 60 : 300), Twips(entry.width),
                             Twips(255));
-        connect(button, &QAbstractButton::clicked, this, [this, caption] { InsertTag(m_documents, caption); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, caption] { InsertTag(m_documents, caption); });
         TagButtons << button;
     }
 }

@@ -513,7 +513,6 @@ TEST_F(DocumentWindows, PreviewAfterAFailedSaveOpensNothing)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(ReadFile("view.htm"), "old\r\n");
     EXPECT_TRUE(page->IsMarked());
-    platform::SetDefaultApplicationOpener(nullptr);
 }
 
 // A long open or save shows the wait cursor and names its file in the status bar until it is done.
