@@ -3,6 +3,7 @@
 #include "documents/shared_state.h"
 #include "mainwindow/main_window.h"
 #include "platform/services.h"
+#include "sites/site_manager.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 #include "support/write_failure.h"
@@ -421,11 +422,23 @@ TEST_F(DocumentWindows, PageSavesToTheFileItWasOpenedFromWhateverItsName)
         const QString twin = (c.site ? "site/" : "") + QString::fromLatin1(c.twin);
         WriteFile(name, "old\r\n");
         WriteFile(twin, "twin\r\n");
-        const auto open = [&] {
+        const auto open = [&]() -> Form2* {
             if (!c.site)
                 return Open(name);
-            return documents().OpenPage("\\site\\" + QString::fromLatin1(c.name),
-                                        Documents::Opening::SitePage);
+            // The site manager's Edit of the page listed under its name, blank included.
+            main->RUNSITEMAN->trigger();
+            auto* manager = main->findChild<Form5*>();
+            if (!manager)
+                return nullptr;
+            if (manager->ListView1->count() == 0) {
+                manager->Text2->SetText(QStringLiteral("\\site"));
+                prompts->ExpectInput(QString::fromLatin1(c.name));
+                prompts->ExpectInput(QStringLiteral("Home"));
+                manager->Command1->click();
+            }
+            manager->ListView1->item(0)->setSelected(true);
+            manager->Command3->click();
+            return ActiveDocument();
         };
         QPointer<Form2> page = open();
         ASSERT_TRUE(page);
