@@ -1,6 +1,6 @@
 // A page of one long line beside a page of the same size in lines: the CPU the shown page takes
 // while the program idles with the caret blinking in it, and one keystroke from the key press to
-// its paint.
+// its paint. The idle runs also give what the program holds in memory.
 #include "bench_support.h"
 
 #include "documents/document_window.h"
@@ -15,7 +15,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <map>
 #include <vector>
@@ -47,6 +51,20 @@ double CpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// What the program holds in memory now, freed heap pages given back first.
+double ResidentMiB()
+{
+    malloc_trim(0);
+    long size = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 // Runs the event loop for the time given, as an idle program does.
@@ -122,6 +140,7 @@ void BM_IdleCpu(benchmark::State& state, Shape shape, int megabytes)
         share = (CpuSeconds() - before) / 2.0;
     }
     state.counters["idle_cpu_percent"] = share * 100;
+    state.counters["resident_MiB"] = ResidentMiB();
 }
 
 void SendKey(QWidget* widget, Qt::Key key, const QString& text)
