@@ -66,7 +66,7 @@ public:
         Unexpected(prompt);
         return QString();
     }
-    QString OpenFileName(const QString&, const QString&) override { return openPath; }
+    QString OpenFileName(const QString&, const QString&, const QString&) override { return openPath; }
     QString SaveFileName(const QString& title, const QString&) override
     {
         Unexpected(title);
@@ -141,8 +141,7 @@ public:
         Settle();
 
         // The text box's size and font as an opened page shows them, for the bare widget.
-        NewDocument();
-        Form2* probe = ActiveDocument();
+        Form2* probe = m_main->documents().NewDocument();
         Settle();
         m_textSize = probe->Text1->size();
         m_textFont = probe->Text1->font();
@@ -176,8 +175,8 @@ public:
     Form2* Open(const PageFile& file)
     {
         m_prompts->openPath = file.path;
-        OpenDocument();
-        return ActiveDocument();
+        m_main->documents().OpenDocument();
+        return m_main->documents().ActiveDocument();
     }
 
     void Close(Form2* window)
@@ -309,7 +308,7 @@ void BM_Save(benchmark::State& state, int megabytes)
     for (auto _ : state) {
         window->SetCaption(file.path);
         Clock::time_point start = Clock::now();
-        const bool saved = SaveDocument(window);
+        const bool saved = window->SaveDocument();
         const double seconds = SecondsSince(start);
         saveTimes.push_back(seconds);
         state.SetIterationTime(seconds);

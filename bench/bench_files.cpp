@@ -74,8 +74,8 @@ void BM_SavePeakMemory(benchmark::State& state)
     }
     platform::CommonDialog fileDialog;
     Documents documents(fileDialog);
-    documents.Area()->resize(800, 600);
-    documents.Area()->show();
+    documents.area()->resize(800, 600);
+    documents.area()->show();
     Settle();
 
     double openPeak = 0, beforeSave = 0, savePeak = 0;
@@ -84,7 +84,7 @@ void BM_SavePeakMemory(benchmark::State& state)
             state.SkipWithError("no /proc/self/clear_refs to restart the peak");
             break;
         }
-        Form2* window = documents.OpenPage(path, Documents::Opening::FileCommand);
+        Form2* window = documents.openPage(path, Documents::Opening::FileCommand);
         Settle();
         openPeak = PeakResidentBytes();
         if (!window) {

@@ -3,6 +3,7 @@
 
 #include "documents/document_window.h"
 #include "editor/find_dialog.h"
+#include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
@@ -24,7 +25,7 @@ public:
         return platform::MsgResult::Ok;
     }
     QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString OpenFileName(const QString&, const QString&) override { return {}; }
+    QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFileName(const QString&, const QString&) override { return {}; }
     std::optional<int> ChooseColour(int) override { return std::nullopt; }
     std::optional<QFont> ChooseFont(const QFont&) override { return std::nullopt; }
@@ -38,10 +39,9 @@ struct BigPage
         platform::SetDriveRoot(root.path()); // no settings file
         platform::SetPrompter(std::make_unique<OkPrompter>());
         main = std::make_unique<MDIForm1>();
-        NewDocument();
-        page = ActiveDocument();
+        page = main->documents().NewDocument();
         page->Text1->SetText(platform::DecodeDocument(GeneratedPage(50 << 20)).text);
-        find = new Form14(main.get());
+        find = new Form14(main->documents(), main.get());
     }
     QTemporaryDir root;
     std::unique_ptr<MDIForm1> main;
@@ -68,7 +68,7 @@ void BM_CheckBracketSyntax(benchmark::State& state)
 {
     Big();
     for (auto _ : state)
-        CheckBracketSyntax();
+        CheckBracketSyntax(Big().main->documents());
 }
 BENCHMARK(BM_CheckBracketSyntax)->Unit(benchmark::kMillisecond);
 

@@ -107,7 +107,7 @@ struct Environment
         if (!file.open(QIODevice::WriteOnly) || file.write(PageOf(shape, megabytes)) < 0)
             return nullptr;
         file.close();
-        page = main->documents().OpenPage(path, Documents::Opening::FileCommand);
+        page = main->documents().openPage(path, Documents::Opening::FileCommand);
         shown = key;
         if (!page)
             return nullptr;

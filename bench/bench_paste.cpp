@@ -33,8 +33,7 @@ void BM_Paste(benchmark::State& state, bool crLf)
     ResetSharedState();
     auto main = std::make_unique<MDIForm1>();
     main->show();
-    NewDocument();
-    Form2* page = ActiveDocument();
+    Form2* page = main->documents().NewDocument();
     if (!page) {
         state.SkipWithError("no page open");
         return;

@@ -89,7 +89,7 @@ void BM_CreateTable(benchmark::State& state)
 {
     Environment& env = LazyEnvironment<Environment>();
     Form15* wizard = env.Wizard(100, 10);
-    env.main->documents().Area()->setActiveSubWindow(env.page);
+    env.main->documents().area()->setActiveSubWindow(env.page);
     qsizetype inserted = 0;
     for (auto _ : state) {
         env.page->Text1->SetText(env.pageText);
@@ -113,7 +113,7 @@ void BM_OpenPage1MB(benchmark::State& state)
     Environment& env = LazyEnvironment<Environment>();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        Form2* opened = env.main->documents().OpenPage(env.pagePath, Documents::Opening::FileCommand);
+        Form2* opened = env.main->documents().openPage(env.pagePath, Documents::Opening::FileCommand);
         QCoreApplication::processEvents();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

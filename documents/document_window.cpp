@@ -20,7 +20,7 @@ constexpr int kDesignHeight = 4260;
 
 } // namespace
 
-void ReportFileError(const QString& action, const QString& path, const QString& reason)
+void reportFileError(const QString& action, const QString& path, const QString& reason)
 {
     platform::MsgBox(action + QLatin1Char(' ') + path + Shared().CrLf + reason, platform::MsgButtons::Ok,
                      platform::MsgIcon::Exclamation);
@@ -125,18 +125,18 @@ bool Form2::WriteTo(const QString& path)
     bool written = false;
     {
         const QString text = Text1->Text();
-        const bool busy = text.size() >= kLongFileOperation;
+        const bool takesLong = text.size() >= kLongFileOperation;
         std::optional<platform::WaitCursor> wait;
-        if (busy) {
+        if (takesLong) {
             wait.emplace();
-            emit Busy(QStringLiteral("Saving ") + FileNameFromPath(path) + QStringLiteral("..."));
+            emit busy(QStringLiteral("Saving ") + FileNameFromPath(path) + QStringLiteral("..."));
         }
         written = WritePage(path, text, PageEncoding, PageLineEnd, &error);
-        if (busy)
-            emit Busy(QString());
+        if (takesLong)
+            emit busy(QString());
     }
     if (!written) {
-        ReportFileError(QStringLiteral("Could not save"), path, error);
+        reportFileError(QStringLiteral("Could not save"), path, error);
         return false;
     }
     SetCaption(path);
@@ -152,5 +152,5 @@ void Form2::closeEvent(QCloseEvent* event)
         return;
     }
     QMdiSubWindow::closeEvent(event);
-    emit Closed();
+    emit closed();
 }

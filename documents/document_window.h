@@ -17,7 +17,7 @@ inline const QString kSaveItQuestion = QStringLiteral("This document has changed
 inline constexpr qint64 kLongFileOperation = qint64(1) << 20;
 
 // The message of a page file that could not be read or written: what failed, the path, the reason.
-void ReportFileError(const QString& action, const QString& path, const QString& reason);
+void reportFileError(const QString& action, const QString& path, const QString& reason);
 
 class Form2 final : public QMdiSubWindow
 {
@@ -55,9 +55,9 @@ public:
 
 signals:
     // The window is closing for good (its close prompt, if any, let it go).
-    void Closed();
+    void closed();
     // A long save starts ("Saving NAME...") or ends (the empty text).
-    void Busy(const QString& text);
+    void busy(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

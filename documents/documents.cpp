@@ -26,7 +26,7 @@ Documents::~Documents()
         delete m_area.data();
 }
 
-QList<Form2*> Documents::Windows() const
+QList<Form2*> Documents::windows() const
 {
     QList<Form2*> windows;
     if (!m_area)
@@ -44,27 +44,27 @@ Form2* Documents::ActiveDocument() const
     return m_area ? qobject_cast<Form2*>(m_area->currentSubWindow()) : nullptr;
 }
 
-Form2* Documents::CreateDocumentWindow()
+Form2* Documents::createDocumentWindow()
 {
     SharedState& state = Shared();
     CountDocumentOpened();
     auto* window = new Form2(m_fileDialog);
     state.DocWindows[state.DocCount] = window;
-    connect(window, &Form2::Closed, this, [this, window] { emit DocumentClosed(window); });
-    connect(window, &Form2::Busy, this, &Documents::Busy);
+    connect(window, &Form2::closed, this, [this, window] { emit documentClosed(window); });
+    connect(window, &Form2::busy, this, &Documents::busy);
     if (m_area) {
         m_area->addSubWindow(window);
         window->show();
         m_area->setActiveSubWindow(window);
     }
-    emit DocumentOpened(window);
+    emit documentOpened(window);
     return window;
 }
 
 Form2* Documents::NewDocument()
 {
     const SharedState& state = Shared();
-    Form2* window = CreateDocumentWindow();
+    Form2* window = createDocumentWindow();
     // A page never saved is marked from the start, so closing it always asks.
     window->SetCaption(QStringLiteral("+ Document ") + QString::number(state.DocCount));
     window->MarkChanged();
@@ -84,10 +84,10 @@ void Documents::OpenDocument()
     m_fileDialog.ShowOpen();
     const QString path = m_fileDialog.FileName;
     if (!path.isEmpty())
-        OpenPage(path, Opening::FileCommand);
+        openPage(path, Opening::FileCommand);
 }
 
-Form2* Documents::OpenPage(const QString& path, Opening opening)
+Form2* Documents::openPage(const QString& path, Opening opening)
 {
     // Read before making the window, so that a file that cannot be read leaves no window behind
     // whose later save could overwrite it.
@@ -98,22 +98,22 @@ Form2* Documents::OpenPage(const QString& path, Opening opening)
         QString error;
         bool read = false;
         {
-            const bool busy = QFileInfo(platform::ResolvePath(path)).size() >= kLongFileOperation;
+            const bool takesLong = QFileInfo(platform::ResolvePath(path)).size() >= kLongFileOperation;
             std::optional<platform::WaitCursor> wait;
-            if (busy) {
+            if (takesLong) {
                 wait.emplace();
-                emit Busy(QStringLiteral("Opening ") + FileNameFromPath(path) + QStringLiteral("..."));
+                emit busy(QStringLiteral("Opening ") + FileNameFromPath(path) + QStringLiteral("..."));
             }
             read = ReadPage(path, page, &error);
-            if (busy)
-                emit Busy(QString());
+            if (takesLong)
+                emit busy(QString());
         }
         if (!read) {
-            ReportFileError(QStringLiteral("Could not open"), path, error);
+            reportFileError(QStringLiteral("Could not open"), path, error);
             return nullptr;
         }
     }
-    Form2* window = opening == Opening::FileCommand ? NewDocument() : CreateDocumentWindow();
+    Form2* window = opening == Opening::FileCommand ? NewDocument() : createDocumentWindow();
     window->PageEncoding = page.encoding;
     window->PageLineEnd = page.lineEnd;
     window->Text1->SetText(page.text);
@@ -146,7 +146,7 @@ void Documents::PreviewDocument()
     platform::OpenWithDefaultApplication(window->Caption());
 }
 
-bool Documents::ReplaceSelection(const QString& text)
+bool Documents::replaceSelection(const QString& text)
 {
     Form2* page = ActiveDocument();
     if (!page)
@@ -155,11 +155,11 @@ bool Documents::ReplaceSelection(const QString& text)
     return true;
 }
 
-bool Documents::AppendText(const QString& text)
+bool Documents::appendText(const QString& text)
 {
     Form2* page = ActiveDocument();
     if (!page)
         return false;
-    page->Text1->AppendText(text);
+    page->Text1->appendText(text);
     return true;
 }

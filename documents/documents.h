@@ -21,9 +21,9 @@ public:
     ~Documents() override;
 
     // The area the document windows lie in; whoever shows it places it in a window.
-    QMdiArea* Area() const { return m_area; }
+    QMdiArea* area() const { return m_area; }
     // The open document windows, oldest first.
-    QList<Form2*> Windows() const;
+    QList<Form2*> windows() const;
 
     // The page in front, or nullptr when none is open. It stays the page in front while a dialog
     // has the focus.
@@ -41,7 +41,7 @@ public:
         FileCommand,
         SitePage,
     };
-    Form2* OpenPage(const QString& path, Opening opening);
+    Form2* openPage(const QString& path, Opening opening);
     bool SaveDocument(Form2* W);
     bool SaveDocumentAs(Form2* W);
     // Saves the active page and opens its file in the web browser.
@@ -49,20 +49,20 @@ public:
 
     // Puts text in place of the active page's selection (the caret ends after it) or, with no page
     // open, does nothing. False when there was no page.
-    bool ReplaceSelection(const QString& text);
+    bool replaceSelection(const QString& text);
     // Appends text to the end of the active page's whole text, as an assignment of Text does.
-    bool AppendText(const QString& text);
+    bool appendText(const QString& text);
 
 signals:
-    void DocumentOpened(Form2* window);
-    void DocumentClosed(Form2* window);
+    void documentOpened(Form2* window);
+    void documentClosed(Form2* window);
     // A file operation that may take a while starts (a text naming it) or ends (an empty text).
-    void Busy(const QString& text);
+    void busy(const QString& text);
 
 private:
     // The steps every document window starts with: counted in DocCount and DocWindows, shown in
     // the area, made the active page.
-    Form2* CreateDocumentWindow();
+    Form2* createDocumentWindow();
 
     platform::CommonDialog& m_fileDialog;
     QPointer<QMdiArea> m_area;

@@ -61,7 +61,7 @@ void ReadSettingsFile(SharedState& state)
         // no permission) is said, as a page that cannot be opened is.
         const QString path = platform::ResolvePath(kSettingsFile);
         if (QFileInfo::exists(path))
-            ReportFileError(QStringLiteral("Could not open"), path, error);
+            reportFileError(QStringLiteral("Could not open"), path, error);
         return;
     }
     Settings settings{state.HomePath, state.CompatLine, state.OwnerName, state.EditorFont};

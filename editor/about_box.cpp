@@ -57,13 +57,13 @@ Form4::Form4(Documents& documents, QWidget* parent)
       Timer1(new QTimer(this)), Label1(new QLabel(this)),
       Command1(new platform::CommandButton(QStringLiteral("&OK"), this)), m_documents(documents)
 {
-    PlaceControls();
-    ConnectHandlers();
+    placeControls();
+    connectHandlers();
     LoadCredits();
     Timer1->start();
 }
 
-void Form4::PlaceControls()
+void Form4::placeControls()
 {
     using platform::PlaceTwips;
     PlaceTwips(Label1, 840, 2580, 5955, 2235);
@@ -83,7 +83,7 @@ void Form4::PlaceControls()
     Timer1->setInterval(kCreditsInterval);
 }
 
-void Form4::ConnectHandlers()
+void Form4::connectHandlers()
 {
     connect(Timer1, &QTimer::timeout, this, &Form4::ScrollCredits);
     connect(Command1, &QPushButton::clicked, this, &Form4::CloseAboutBox);

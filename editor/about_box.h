@@ -59,8 +59,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
 
     Documents& m_documents;
     QPixmap m_background;

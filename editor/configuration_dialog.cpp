@@ -17,12 +17,12 @@ Form13::Form13(Documents& documents, QWidget* parent)
       Command2(new platform::CommandButton(QStringLiteral("&Cancel"), this)), m_documents(documents)
 {
     setWindowIcon(Picture(QStringLiteral("configure")));
-    PlaceControls();
-    ConnectHandlers();
+    placeControls();
+    connectHandlers();
     FillConfigBoxes();
 }
 
-void Form13::PlaceControls()
+void Form13::placeControls()
 {
     using platform::PlaceTwips;
     for (QLabel* label : {Label1, Label3})
@@ -39,11 +39,11 @@ void Form13::PlaceControls()
     setTabOrder(Text3, Command3);
     setTabOrder(Command3, Command1);
     setTabOrder(Command1, Command2);
-    SetDefaultButton(Command1);
-    SetCancelButton(Command2);
+    setDefaultButton(Command1);
+    setCancelButton(Command2);
 }
 
-void Form13::ConnectHandlers()
+void Form13::connectHandlers()
 {
     connect(Command3, &QPushButton::clicked, this, &Form13::ChooseEditorFont);
     connect(Command1, &QPushButton::clicked, this, &Form13::SaveSettings);
@@ -80,7 +80,7 @@ void Form13::SaveSettings()
                             SettingsLineFromText(Text3->Text()), state.EditorFont};
     QString error;
     if (!WriteSettingsFile(settings, &error)) {
-        ReportFileError(QStringLiteral("Could not save"), platform::ResolvePath(kSettingsFile), error);
+        reportFileError(QStringLiteral("Could not save"), platform::ResolvePath(kSettingsFile), error);
         return;
     }
     // The new values count only once they are on disk, so the file and the run never disagree.

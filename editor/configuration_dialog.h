@@ -35,8 +35,8 @@ public:
     void CancelConfiguration();
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
 
     Documents& m_documents;
 };

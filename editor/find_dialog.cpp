@@ -24,11 +24,11 @@ Form14::Form14(Documents& documents, QWidget* parent)
       Command1(new platform::CommandButton(QStringLiteral("&Find"), this)),
       Command2(new platform::CommandButton(QStringLiteral("&Close"), this)), m_documents(documents)
 {
-    PlaceControls();
-    ConnectHandlers();
+    placeControls();
+    connectHandlers();
 }
 
-void Form14::PlaceControls()
+void Form14::placeControls()
 {
     using platform::PlaceTwips;
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -39,7 +39,7 @@ void Form14::PlaceControls()
     PlaceTwips(Command2, 3840, 1260, 1035, 375);
 }
 
-void Form14::ConnectHandlers()
+void Form14::connectHandlers()
 {
     connect(Command1, &QPushButton::clicked, this, &Form14::FindInDocument);
     // Only hidden, so the search text and Match Case are there for the next search.

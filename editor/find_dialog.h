@@ -29,8 +29,8 @@ public:
     void FindInDocument();
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
 
     Documents& m_documents;
 };

@@ -37,7 +37,7 @@ void Form1::EndSplash()
         return;
     m_handedOver = true;
     hide();
-    emit HandOver();
+    emit handOver();
     Timer1->stop();
 }
 

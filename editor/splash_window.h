@@ -21,7 +21,7 @@ public:
 
 signals:
     // The main window is to be shown now; emitted once, never after the splash was closed.
-    void HandOver();
+    void handOver();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -75,12 +75,12 @@ Form16::Form16(Documents& documents, QWidget* parent)
 {
     // While the tips show, no other window of the program takes input.
     setWindowModality(Qt::ApplicationModal);
-    PlaceControls();
-    ConnectHandlers();
+    placeControls();
+    connectHandlers();
     PickTip();
 }
 
-void Form16::PlaceControls()
+void Form16::placeControls()
 {
     using platform::PlaceTwips;
     PlaceTwips(Picture1, 120, 120, 6195, 4395);
@@ -107,7 +107,7 @@ void Form16::PlaceControls()
     PlaceTwips(Command1, 5340, 4620, 975, 375);
 }
 
-void Form16::ConnectHandlers()
+void Form16::connectHandlers()
 {
     connect(Command1, &QPushButton::clicked, this, &Form16::CloseTips);
 }

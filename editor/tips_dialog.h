@@ -52,8 +52,8 @@ public:
     void CloseTips();
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
 
     Documents& m_documents;
 };

@@ -52,14 +52,14 @@ void DeleteSelection(Documents& documents)
 
 void InsertTag(Documents& documents, const QString& caption)
 {
-    documents.ReplaceSelection(caption);
+    documents.replaceSelection(caption);
 }
 
 void InsertFontColourTag(Documents& documents, platform::CommonDialog& colourDialog)
 {
     // The dialog's Color outlives a cancel, so a cancelled choice repeats the last confirmed colour.
     colourDialog.ShowColor();
-    documents.ReplaceSelection(QStringLiteral("<FONT COLOR=#") + HexTriplet(colourDialog.Color) +
+    documents.replaceSelection(QStringLiteral("<FONT COLOR=#") + HexTriplet(colourDialog.Color) +
                                QLatin1Char('>'));
 }
 

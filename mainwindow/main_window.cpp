@@ -116,7 +116,7 @@ QWidget* MakeBar(int heightTwips)
 } // namespace
 
 MDIForm1::MDIForm1(QWidget* parent)
-    : QMainWindow(parent), m_documents(CommonDialog1), DocumentArea(m_documents.Area()),
+    : QMainWindow(parent), m_documents(CommonDialog1), DocumentArea(m_documents.area()),
       Picture1(MakeBar(555)), Picture2(MakeBar(675)),
       StatusBar1(new platform::StatusBar({4000, 550, 500, 500}))
 {
@@ -136,11 +136,11 @@ MDIForm1::MDIForm1(QWidget* parent)
     setCentralWidget(client);
     StatusBar1->SetPaneText(1, QStringLiteral("Corvane32 Idle"));
     setStatusBar(StatusBar1);
-    connect(&m_documents, &Documents::Busy, this, &MDIForm1::ShowBusy);
+    connect(&m_documents, &Documents::busy, this, &MDIForm1::showBusy);
 
-    BuildMenus();
-    BuildToolbar();
-    BuildTagBar();
+    buildMenus();
+    buildToolbar();
+    buildTagBar();
 
     MhState1 = new platform::KeyState(platform::KeyState::Key::CapsLock, this);
     MhState2 = new platform::KeyState(platform::KeyState::Key::NumLock, this);
@@ -178,7 +178,7 @@ void MDIForm1::InitialiseMainFrame()
     platform::SetCurrentFolder(state.HomePath); // a folder that is not there leaves the current one
 }
 
-void MDIForm1::BuildMenus()
+void MDIForm1::buildMenus()
 {
     auto command = [this](const char* caption, const char* name, auto handler) {
         auto* action = new QAction(QString::fromUtf8(caption), this);
@@ -234,7 +234,7 @@ void MDIForm1::BuildMenus()
     TILEHORIZONTAL = item(tile, "&Horizontally", "TILEHORIZONTAL", &MDIForm1::TileHorizontally);
     TILEVERTICALLY = item(tile, "&Vertically", "TILEVERTICALLY", &MDIForm1::TileVertically);
     WINARRANGE = item(WINDOWMENU, "&Arrange Icons", "WINARRANGE", &MDIForm1::ArrangeIcons);
-    connect(WINDOWMENU, &QMenu::aboutToShow, this, &MDIForm1::ListWindows);
+    connect(WINDOWMENU, &QMenu::aboutToShow, this, &MDIForm1::listWindows);
 
     QMenu* help = menu("&Help", "HELPMENU");
     HELPCONTENTS = item(help, "&Contents", "HELPCONTENTS", &MDIForm1::ShowHelpContents);
@@ -249,7 +249,7 @@ void MDIForm1::BuildMenus()
     PreviewCommand = command("Preview", "PreviewDocument", [docs] { docs->PreviewDocument(); });
 }
 
-void MDIForm1::BuildToolbar()
+void MDIForm1::buildToolbar()
 {
     const QHash<QString, QString> pictures = {
         {"SSCommand1", "new-page"},     {"SSCommand2", "open"},          {"SSCommand3", "save"},
@@ -288,7 +288,7 @@ void MDIForm1::BuildToolbar()
     }
 }
 
-void MDIForm1::BuildTagBar()
+void MDIForm1::buildTagBar()
 {
     QFont small = font();
     small.setPointSizeF(7.5);
@@ -321,7 +321,7 @@ void MDIForm1::EndProgramOnClose()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    for (Form2* window : m_documents.Windows()) {
+    for (Form2* window : m_documents.windows()) {
         if (!window->close()) {
             event->ignore();
             return;
@@ -388,7 +388,7 @@ void MDIForm1::ShowTableWizard()
     platform::ShowForm(m_tableWizard, m_documents, this);
 }
 
-void MDIForm1::Arrange(Arrangement arrangement)
+void MDIForm1::arrange(Arrangement arrangement)
 {
     if (arrangement == Arrangement::Cascade) {
         DocumentArea->cascadeSubWindows();
@@ -426,14 +426,14 @@ void MDIForm1::Arrange(Arrangement arrangement)
     }
 }
 
-void MDIForm1::ListWindows()
+void MDIForm1::listWindows()
 {
     for (QAction* action : std::as_const(m_windowList)) {
         WINDOWMENU->removeAction(action);
         action->deleteLater();
     }
     m_windowList.clear();
-    const QList<Form2*> windows = m_documents.Windows();
+    const QList<Form2*> windows = m_documents.windows();
     if (windows.isEmpty())
         return;
     m_windowList << WINDOWMENU->addSeparator();
@@ -473,7 +473,7 @@ void MDIForm1::UpdateInsertPane()
     SetStatusText(4, MhState3->Value() ? QStringLiteral("INS") : QStringLiteral("OVR"));
 }
 
-void MDIForm1::ShowBusy(const QString& text)
+void MDIForm1::showBusy(const QString& text)
 {
     // A long open or save names its file in pane 1 and puts the pane back when it is done; the
     // window is painted before the work starts (the file dialog's place included), so it shows

@@ -95,11 +95,11 @@ public:
     void ShowFindDialog();
     void ShowTableWizard();
     void ShowTips();
-    void CascadeWindows() { Arrange(Arrangement::Cascade); }
-    void TileHorizontally() { Arrange(Arrangement::TileHorizontally); }
-    void TileVertically() { Arrange(Arrangement::TileVertically); }
-    void ArrangeIcons() { Arrange(Arrangement::ArrangeIcons); }
-    void Arrange(Arrangement arrangement);
+    void CascadeWindows() { arrange(Arrangement::Cascade); }
+    void TileHorizontally() { arrange(Arrangement::TileHorizontally); }
+    void TileVertically() { arrange(Arrangement::TileVertically); }
+    void ArrangeIcons() { arrange(Arrangement::ArrangeIcons); }
+    void arrange(Arrangement arrangement);
     void ShowHelpContents();
 
     // Sets the pane's text only when it differs from the text shown.
@@ -116,11 +116,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenus();
-    void BuildToolbar();
-    void BuildTagBar();
-    void ListWindows();
-    void ShowBusy(const QString& text);
+    void buildMenus();
+    void buildToolbar();
+    void buildTagBar();
+    void listWindows();
+    void showBusy(const QString& text);
 
     QPointer<Form3> m_tagBrowser;
     QPointer<Form4> m_aboutBox;

@@ -2,7 +2,7 @@
 
 StartUp::StartUp() : m_splash(new Form1)
 {
-    connect(m_splash, &Form1::HandOver, this, &StartUp::HandOver);
+    connect(m_splash, &Form1::handOver, this, &StartUp::handOver);
     m_splash->show();
 }
 
@@ -11,7 +11,7 @@ StartUp::~StartUp()
     delete m_splash.data();
 }
 
-void StartUp::HandOver()
+void StartUp::handOver()
 {
     m_main = std::make_unique<MDIForm1>();
     m_main->showMaximized();

@@ -20,12 +20,12 @@ public:
     ~StartUp() override;
 
     // The splash until it has handed over, then nullptr.
-    Form1* Splash() const { return m_splash; }
+    Form1* splash() const { return m_splash; }
     // The main window once the splash has handed over, else nullptr.
-    MDIForm1* MainWindow() const { return m_main.get(); }
+    MDIForm1* mainWindow() const { return m_main.get(); }
 
 private:
-    void HandOver();
+    void handOver();
 
     QPointer<Form1> m_splash;
     std::unique_ptr<MDIForm1> m_main;

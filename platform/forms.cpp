@@ -68,12 +68,12 @@ void Form::Show()
     activateWindow();
 }
 
-void Form::SetDefaultButton(QPushButton* button)
+void Form::setDefaultButton(QPushButton* button)
 {
     button->setDefault(true);
 }
 
-void Form::SetCancelButton(QAbstractButton* button)
+void Form::setCancelButton(QAbstractButton* button)
 {
     m_cancelButton = button;
 }

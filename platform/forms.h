@@ -65,8 +65,8 @@ public:
 protected:
     Form(const QString& caption, const QRect& designTwips, QWidget* parent, Border border = Border::Fixed);
 
-    void SetDefaultButton(QPushButton* button);
-    void SetCancelButton(QAbstractButton* button);
+    void setDefaultButton(QPushButton* button);
+    void setCancelButton(QAbstractButton* button);
 
     void reject() override;
     void closeEvent(QCloseEvent* event) override;

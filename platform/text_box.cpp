@@ -91,7 +91,7 @@ void MultiLineTextBox::SetText(const QString& text)
     setPlainText(converted);
 }
 
-void MultiLineTextBox::AppendText(const QString& text)
+void MultiLineTextBox::appendText(const QString& text)
 {
     if (Length() == 0) {
         setPlainText(ToTextBoxLineBreaks(text));

@@ -23,7 +23,7 @@ public:
     void SetText(const QString& text);
     // The same as assigning the old text followed by text (caret at 0, nothing selected, one
     // change event, no undo), at the cost of text alone.
-    void AppendText(const QString& text);
+    void appendText(const QString& text);
     QString SelText() const;
     // Replaces the selection (or inserts at the caret) and leaves the caret after the new text.
     void SetSelText(const QString& text);

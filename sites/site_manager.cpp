@@ -75,7 +75,7 @@ Form5::Form5(Documents& documents, QWidget* parent)
       ListView1(new QListWidget(this)), Command4(new platform::CommandButton(QStringLiteral("&Close"), this)),
       m_documents(documents)
 {
-    PlaceControls();
+    placeControls();
 
     SSCommand1->setIcon(Picture(QStringLiteral("new-page")));
     SSCommand2->setIcon(Picture(QStringLiteral("open")));
@@ -93,11 +93,11 @@ Form5::Form5(Documents& documents, QWidget* parent)
     ListView1->setSortingEnabled(false);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    ConnectHandlers();
+    connectHandlers();
     LoadRecentSites();
 }
 
-void Form5::PlaceControls()
+void Form5::placeControls()
 {
     using platform::PlaceTwips;
     PlaceTwips(SSPanel2, 60, 60, 8115, 495);
@@ -118,7 +118,7 @@ void Form5::PlaceControls()
     PlaceTwips(Command4, 7200, 5700, 975, 375);
 }
 
-void Form5::ConnectHandlers()
+void Form5::connectHandlers()
 {
     connect(Combo1, &QComboBox::activated, this, &Form5::PickRecentSite);
     connect(SSCommand2, &QToolButton::clicked, this, &Form5::OpenSite);
@@ -169,7 +169,7 @@ void Form5::SaveSite()
     const QString path = SiteFilePath(Text2->Text(), Text1->Text(), QStringLiteral(".sit"));
     QString error;
     if (!platform::WriteLines(path, SiteLines(pages), m_siteEncoding, m_siteLineEnd, &error))
-        ReportFileError(QStringLiteral("Could not save"), path, error);
+        reportFileError(QStringLiteral("Could not save"), path, error);
 }
 
 void Form5::AddPage()
@@ -199,7 +199,7 @@ void Form5::OpenSitePage()
     if (selected.isEmpty())
         return;
     const QString path = Text2->Text() + QLatin1Char('\\') + selected.first()->data(kPageKeyRole).toString();
-    m_documents.OpenPage(path, Documents::Opening::SitePage);
+    m_documents.openPage(path, Documents::Opening::SitePage);
 }
 
 void Form5::CloseSiteManager()
@@ -224,7 +224,7 @@ bool Form5::OpenDataFile(platform::TextFileReader& reader, const QString& path)
         return true;
     // A file not there yet is no fault: a new site, or no known sites.
     if (QFileInfo::exists(platform::ResolvePath(path)))
-        ReportFileError(QStringLiteral("Could not open"), path, error);
+        reportFileError(QStringLiteral("Could not open"), path, error);
     return false;
 }
 

@@ -56,8 +56,8 @@ public:
     void CloseSiteManager();
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
     QListWidgetItem* FindPage(const QString& key) const;
     // Opens a data file of the site manager; a file that exists but cannot be read is reported as
     // a page open reports it. False when nothing was opened.

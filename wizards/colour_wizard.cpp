@@ -60,12 +60,12 @@ Form6::Form6(Documents& documents, QWidget* parent)
       Command2(new platform::CommandButton(QStringLiteral("&Close"), this)), m_tabPage(new QFrame(this)),
       m_documents(documents)
 {
-    PlaceControls();
+    placeControls();
     ResetColours();
-    ConnectHandlers();
+    connectHandlers();
 }
 
-void Form6::PlaceControls()
+void Form6::placeControls()
 {
     using platform::PlaceTwips;
     using platform::Twips;
@@ -110,7 +110,7 @@ void Form6::PlaceControls()
     PlaceTwips(Command2, 5160, 4260, 915, 315);
 }
 
-void Form6::ConnectHandlers()
+void Form6::connectHandlers()
 {
     // A click reaches the strip before it selects the tab clicked; a click on a tab not selected
     // selects it, which shows its colour, and one on the selected tab shows its colour again.
@@ -182,7 +182,7 @@ void Form6::PickColour()
 void Form6::GenerateBodyTag()
 {
     const auto& colours = Shared().BodyColours;
-    m_documents.ReplaceSelection(QStringLiteral("<BODY BGCOLOR=#") + HexTriplet(colours[1]) +
+    m_documents.replaceSelection(QStringLiteral("<BODY BGCOLOR=#") + HexTriplet(colours[1]) +
                                  QStringLiteral(" TEXT=#") + HexTriplet(colours[2]) +
                                  QStringLiteral(" VLINK=#") + HexTriplet(colours[3]) +
                                  QStringLiteral(" ALINK=#") + HexTriplet(colours[4]) +

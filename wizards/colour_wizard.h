@@ -35,8 +35,8 @@ public:
     platform::CommonDialog CommonDialog1;
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
     void ResetColours();
     void ShowTabColour();
     // Sets the value label's caption, which stores its colour for the selected tab.

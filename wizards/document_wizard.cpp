@@ -100,11 +100,11 @@ Form12::Form12(Documents& documents, QWidget* parent)
       Command1(new platform::CommandButton(QStringLiteral("&OK"), this)),
       Command2(new platform::CommandButton(QStringLiteral("&Cancel"), this)), m_documents(documents)
 {
-    PlaceControls();
-    ConnectHandlers();
+    placeControls();
+    connectHandlers();
 }
 
-void Form12::PlaceControls()
+void Form12::placeControls()
 {
     using platform::PlaceTwips;
     QPalette grey = palette();
@@ -156,7 +156,7 @@ void Form12::PlaceControls()
     PlaceTwips(Command2, 8280, 6060, 1155, 435);
 }
 
-void Form12::ConnectHandlers()
+void Form12::connectHandlers()
 {
     connect(Command3, &QPushButton::clicked, this, &Form12::LocateImageLink1);
     connect(Command4, &QPushButton::clicked, this, &Form12::LocateImageLink2);
@@ -168,7 +168,7 @@ void Form12::addtext(const QString& A)
 {
     if (A.isEmpty())
         return;
-    m_documents.ReplaceSelection(A);
+    m_documents.replaceSelection(A);
 }
 
 void Form12::LocateImageLink1()

@@ -58,8 +58,8 @@ public:
     void addtext(const QString& A);
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
     void LocateImageLink1();
     void LocateImageLink2();
     // The bare name of a file picked in the open dialog into box; a cancel leaves the box as it is.

@@ -103,12 +103,12 @@ Form9::Form9(Documents& documents, QWidget* parent)
       TwistedPixel1(QSize(platform::Twips(kPictureWidth), platform::Twips(kPictureHeight))),
       m_documents(documents)
 {
-    PlaceControls();
-    ConnectHandlers();
+    placeControls();
+    connectHandlers();
     InitMapTool();
 }
 
-void Form9::PlaceControls()
+void Form9::placeControls()
 {
     using platform::PlaceTwips;
     PlaceTwips(SSPanel3, 60, 60, 8655, 495);
@@ -157,7 +157,7 @@ void Form9::PlaceControls()
     PlaceTwips(Command4, 7620, 5460, 855, 435);
 }
 
-void Form9::ConnectHandlers()
+void Form9::connectHandlers()
 {
     connect(SSCommand2, &QToolButton::clicked, this, &Form9::SelectRectangleTool);
     connect(SSCommand1, &QToolButton::clicked, this, &Form9::SelectCircleTool);
@@ -303,7 +303,7 @@ void Form9::GenerateMapCode()
     for (int i = 0; i < List1->count(); ++i)
         areas << List1->item(i)->text();
     // One replacement of the selection: the same text and caret as inserting piece by piece.
-    m_documents.ReplaceSelection(MapText(Text1->Text(), areas, Text2->Text()));
+    m_documents.replaceSelection(MapText(Text1->Text(), areas, Text2->Text()));
     hide();
 }
 

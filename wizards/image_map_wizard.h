@@ -64,8 +64,8 @@ public:
     platform::CommandButton* const Command4;
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
 
     void InitMapTool();
     void SelectRectangleTool();

@@ -80,11 +80,11 @@ Form15::Form15(Documents& documents, QWidget* parent)
       Command1(new platform::CommandButton(QStringLiteral("Cr&eate"), this)),
       Command2(new platform::CommandButton(QStringLiteral("&Close"), this)), m_documents(documents)
 {
-    PlaceControls();
-    ConnectHandlers();
+    placeControls();
+    connectHandlers();
 }
 
-void Form15::PlaceControls()
+void Form15::placeControls()
 {
     Label1->setFont(platform::DialogFont(9.75));
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -113,7 +113,7 @@ void Form15::PlaceControls()
     platform::PlaceTwips(Command2, 7020, 5940, 855, 435);
 }
 
-void Form15::ConnectHandlers()
+void Form15::connectHandlers()
 {
     connect(Text1, &platform::TextBox::Change, this, &Form15::SetTableRows);
     connect(Text2, &platform::TextBox::Change, this, &Form15::SetTableColumns);
@@ -126,7 +126,7 @@ void Form15::ConnectHandlers()
 
 void Form15::addtext(const QString& A)
 {
-    m_documents.ReplaceSelection(A);
+    m_documents.replaceSelection(A);
 }
 
 void Form15::SetTableRows()

@@ -57,8 +57,8 @@ public:
     void addtext(const QString& A);
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
     void SetTableRows();
     void SetTableColumns();
     void ToggleHeadings();

@@ -100,12 +100,12 @@ Form3::Form3(Documents& documents, QWidget* parent)
       Command1(new platform::CommandButton(QStringLiteral("&OK"), this)),
       Command2(new platform::CommandButton(QStringLiteral("&Cancel"), this)), m_documents(documents)
 {
-    PlaceControls();
-    ConnectHandlers();
+    placeControls();
+    connectHandlers();
     LoadTagList();
 }
 
-void Form3::PlaceControls()
+void Form3::placeControls()
 {
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel1->setAlignment(Qt::AlignCenter);
@@ -121,7 +121,7 @@ void Form3::PlaceControls()
     platform::PlaceTwips(Command2, 5700, 4200, 1095, 375);
 }
 
-void Form3::ConnectHandlers()
+void Form3::connectHandlers()
 {
     connect(Command1, &QPushButton::clicked, this, &Form3::InsertSelectedTag);
     connect(Command2, &QPushButton::clicked, this, &Form3::CancelTagBrowser);
@@ -139,7 +139,7 @@ void Form3::InsertSelectedTag()
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     const QString entry = selected.isEmpty() ? QString() : selected.first()->text();
     if (const std::optional<QString> tag = InsertedTag(entry))
-        m_documents.ReplaceSelection(*tag);
+        m_documents.replaceSelection(*tag);
 }
 
 void Form3::CancelTagBrowser()

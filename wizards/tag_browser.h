@@ -54,8 +54,8 @@ public:
     platform::CommandButton* const Command2;
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
     void LoadTagList();
     void InsertSelectedTag();
     void CancelTagBrowser();

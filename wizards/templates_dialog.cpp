@@ -99,12 +99,12 @@ Form11::Form11(Documents& documents, QWidget* parent)
       Command1(new platform::CommandButton(QStringLiteral("&OK"), this)),
       Command2(new platform::CommandButton(QStringLiteral("&Cancel"), this)), m_documents(documents)
 {
-    PlaceControls();
-    ConnectHandlers();
+    placeControls();
+    connectHandlers();
     LoadTemplateList();
 }
 
-void Form11::PlaceControls()
+void Form11::placeControls()
 {
     using platform::PlaceTwips;
     PlaceTwips(SSPanel1, 60, 60, 6855, 375);
@@ -124,7 +124,7 @@ void Form11::PlaceControls()
     PlaceTwips(Command2, 5760, 3420, 1035, 495);
 }
 
-void Form11::ConnectHandlers()
+void Form11::connectHandlers()
 {
     connect(List1, &QListWidget::itemSelectionChanged, this, &Form11::ShowTemplateDescription);
     connect(Command1, &QPushButton::clicked, this, &Form11::ApplyTemplate);
@@ -183,7 +183,7 @@ void Form11::ApplyTemplate()
         const bool nameLine = IsNameLine(line);
         const QString filled = FillTemplateLine(line, state.TemplateValues, ask);
         if (!nameLine)
-            m_documents.AppendText(filled + state.CrLf);
+            m_documents.appendText(filled + state.CrLf);
         if (nameLine || file.AtEnd())
             break;
     }

@@ -65,8 +65,8 @@ public:
     void CancelTemplates();
 
 private:
-    void PlaceControls();
-    void ConnectHandlers();
+    void placeControls();
+    void connectHandlers();
     // The template the user selected, counted from 1, or 0 for none.
     int SelectedTemplate() const;
 

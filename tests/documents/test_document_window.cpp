@@ -397,7 +397,7 @@ TEST_F(DocumentWindows, NewPageTakesTheOwnerAndTheEditorFontAsDoesAnOpenedOne)
         EXPECT_TRUE(page->Text1->FontUnderline());
     }
     // A site page keeps the text box's own font.
-    Form2* site = documents().OpenPage(QStringLiteral("\\site\\index.htm"), Documents::Opening::SitePage);
+    Form2* site = documents().openPage(QStringLiteral("\\site\\index.htm"), Documents::Opening::SitePage);
     ASSERT_TRUE(site);
     EXPECT_EQ(site->Text1->font(), platform::MultiLineTextBox().font());
 }
@@ -532,7 +532,7 @@ TEST_F(DocumentWindows, PreviewAfterAFailedSaveOpensNothing)
 TEST_F(DocumentWindows, LongOpenAndSaveShowThatTheyWork)
 {
     QStringList busy;
-    QObject::connect(&documents(), &Documents::Busy, [&](const QString& text) {
+    QObject::connect(&documents(), &Documents::busy, [&](const QString& text) {
         QCursor* cursor = QApplication::overrideCursor();
         const bool waiting = cursor && cursor->shape() == Qt::WaitCursor;
         busy << text + (text.isEmpty() || waiting ? "" : " [no wait cursor]") + " | " +

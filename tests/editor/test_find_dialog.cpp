@@ -42,7 +42,7 @@ protected:
         prompts->asked.clear();
         beeps = 0;
     }
-    Form2* OpenPage(const QString& text)
+    Form2* openPage(const QString& text)
     {
         NewDocument();
         Form2* page = ActiveDocument();
@@ -141,7 +141,7 @@ TEST_F(FindAndBrackets, FindSelectsTheFirstOccurrence)
         SCOPED_TRACE(c.page.toStdString() + " / " + c.what.toStdString() +
                      (c.matchCase ? " (match case)" : ""));
         FreshMainWindow();
-        Form2* page = OpenPage(c.page);
+        Form2* page = openPage(c.page);
         for (int press = 0; press < 2; ++press) {
             if (c.start < 0)
                 prompts->ExpectMessage(MsgResult::Ok);
@@ -200,7 +200,7 @@ TEST(FindFirstOccurrence, AcrossLongerTexts)
 
 TEST_F(FindAndBrackets, EmptySearchTextPutsTheCaretAtTheStartAndFocusesThePage)
 {
-    Form2* page = OpenPage("<p>Some text</p>");
+    Form2* page = openPage("<p>Some text</p>");
     page->Text1->SetSelStart(5);
     page->Text1->SetSelLength(4);
     Form14* find = ShowFind();
@@ -216,8 +216,8 @@ TEST_F(FindAndBrackets, EmptySearchTextPutsTheCaretAtTheStartAndFocusesThePage)
 
 TEST_F(FindAndBrackets, AMatchIsSelectedInTheFocusedCurrentPage)
 {
-    Form2* other = OpenPage("needle first");
-    Form2* page = OpenPage("hay needle hay");
+    Form2* other = openPage("needle first");
+    Form2* page = openPage("hay needle hay");
     Form14* find = ShowFind();
     ASSERT_TRUE(QTest::qWaitForWindowActive(find));
     Find("NEEDLE", false);
@@ -229,7 +229,7 @@ TEST_F(FindAndBrackets, AMatchIsSelectedInTheFocusedCurrentPage)
 
 TEST_F(FindAndBrackets, DialogKeepsItsFieldsUntilTheCloseBoxDiscardsIt)
 {
-    OpenPage("abc");
+    openPage("abc");
     Form14* find = Find("b", true);
     ASSERT_FALSE(find->isVisible());
     EXPECT_EQ(ShowFind(), find);
@@ -278,7 +278,7 @@ TEST_F(FindAndBrackets, BracketCheckReportsBothCounts)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page.left(40).toStdString());
         FreshMainWindow();
-        Form2* page = OpenPage(c.page);
+        Form2* page = openPage(c.page);
         page->Text1->SetSelStart(1);
         page->Text1->SetSelLength(2);
         const int start = page->Text1->SelStart();

@@ -183,22 +183,22 @@ class Splash : public testing_support::ScriptedTest
 TEST_F(Splash, HandsOverOnceToTheMaximisedMainWindow)
 {
     StartUp run;
-    QPointer<Form1> splash = run.Splash();
+    QPointer<Form1> splash = run.splash();
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->windowTitle(), "Welcome to Corvane for Windows 95");
     EXPECT_EQ(splash->Timer1->interval(), 2000);
     EXPECT_TRUE(splash->Timer1->isActive());
-    EXPECT_FALSE(run.MainWindow());
+    EXPECT_FALSE(run.mainWindow());
     bool hiddenAtHandOver = false;
-    QObject::connect(splash, &Form1::HandOver, [&] { hiddenAtHandOver = !splash->isVisible(); });
-    ASSERT_TRUE(testing_support::WaitFor([&] { return run.MainWindow() != nullptr; }, 4000));
-    MDIForm1* main = run.MainWindow();
+    QObject::connect(splash, &Form1::handOver, [&] { hiddenAtHandOver = !splash->isVisible(); });
+    ASSERT_TRUE(testing_support::WaitFor([&] { return run.mainWindow() != nullptr; }, 4000));
+    MDIForm1* main = run.mainWindow();
     EXPECT_TRUE(hiddenAtHandOver);
     EXPECT_TRUE(main->isMaximized());
     EXPECT_EQ(main->StatusBar1->PaneText(1), "Welcome to Corvane32");
     // Once handed over, the splash is gone for good, and its timer with it.
-    EXPECT_TRUE(testing_support::WaitFor([&] { return splash.isNull() && run.Splash() == nullptr; }));
+    EXPECT_TRUE(testing_support::WaitFor([&] { return splash.isNull() && run.splash() == nullptr; }));
     main->showNormal(); // nothing re-maximises it
     QTest::qWait(50);
     EXPECT_FALSE(main->isMaximized());
@@ -207,7 +207,7 @@ TEST_F(Splash, HandsOverOnceToTheMaximisedMainWindow)
 TEST_F(Splash, TicksAfterTheFirstHandOverNothing)
 {
     Form1 splash;
-    QSignalSpy handOvers(&splash, &Form1::HandOver);
+    QSignalSpy handOvers(&splash, &Form1::handOver);
     splash.show();
     splash.EndSplash();
     EXPECT_FALSE(splash.isVisible());
@@ -219,11 +219,11 @@ TEST_F(Splash, TicksAfterTheFirstHandOverNothing)
 TEST_F(Splash, ClosingItEndsTheRunWithoutAMainWindow)
 {
     StartUp run;
-    Form1* splash = run.Splash();
+    Form1* splash = run.splash();
     splash->close();
     EXPECT_FALSE(splash->Timer1->isActive());
     QTest::qWait(2100);
-    EXPECT_FALSE(run.MainWindow());
+    EXPECT_FALSE(run.mainWindow());
 }
 
 TEST_F(Splash, IsCentredOnTheScreen)

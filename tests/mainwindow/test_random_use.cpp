@@ -448,7 +448,7 @@ TEST_F(RandomUse, TheProgramSurvivesAndKeepsItsBookkeeping)
         }
         QString what;
         Documents& documents = main->documents();
-        const QList<Form2*> pages = documents.Windows();
+        const QList<Form2*> pages = documents.windows();
         QWidget* modal = QApplication::activeModalWidget();
         const int kind = Pick(random, 100);
         if (auto* form = qobject_cast<platform::Form*>(modal)) {
@@ -481,7 +481,7 @@ TEST_F(RandomUse, TheProgramSurvivesAndKeepsItsBookkeeping)
             what = SetClipboard(random);
         } else if (kind < 95) {
             if (Form2* page = PickOf(random, pages)) {
-                documents.Area()->setActiveSubWindow(page);
+                documents.area()->setActiveSubWindow(page);
                 what = QStringLiteral("activate ") + page->Caption();
             }
         } else if (kind < 99) {
@@ -506,7 +506,7 @@ TEST_F(RandomUse, TheProgramSurvivesAndKeepsItsBookkeeping)
                    log.join(QStringLiteral("\n  "));
         };
         if (!ended) {
-            const QList<Form2*> open = main->documents().Windows();
+            const QList<Form2*> open = main->documents().windows();
             ASSERT_EQ(Shared().DocCount, open.size()) << context().toStdString();
             for (Form2* page : open) {
                 const QString caption = page->Caption();

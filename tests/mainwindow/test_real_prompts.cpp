@@ -92,7 +92,7 @@ TEST_F(RealPrompts, FileDialogShowsTheFilterDescriptionsAndFiltersByThem)
 TEST_F(RealPrompts, ClosePromptTakesYesOnEnter)
 {
     WriteFile("page.htm", "old\r\n");
-    QPointer<Form2> page = documents().OpenPage(RootPath("page.htm"), Documents::Opening::FileCommand);
+    QPointer<Form2> page = documents().openPage(RootPath("page.htm"), Documents::Opening::FileCommand);
     ASSERT_TRUE(page);
     page->Text1->SetSelText(QStringLiteral("new "));
     QString title;

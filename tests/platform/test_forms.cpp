@@ -22,8 +22,8 @@ public:
           Cancel(new platform::CommandButton(QStringLiteral("&Cancel"), this))
     {
         if (nameButtons) {
-            SetDefaultButton(Ok);
-            SetCancelButton(Cancel);
+            setDefaultButton(Ok);
+            setCancelButton(Cancel);
         }
     }
     QLineEdit* const Box;

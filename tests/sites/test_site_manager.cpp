@@ -71,7 +71,7 @@ protected:
         QDir(root.path()).mkpath(QStringLiteral("Home"));
         QDir(root.path()).mkpath(QStringLiteral("site"));
         documents = std::make_unique<Documents>(fileDialog);
-        area = documents->Area();
+        area = documents->area();
     }
     void TearDown() override
     {

@@ -277,7 +277,7 @@ TEST_F(ColourWizard, TagReplacesTheSelectionOfThePageActiveAtTheClick)
     Change(4, 16711680);
     main->CommonDialog1.Color = 128;
 
-    documents().Area()->setActiveSubWindow(saved);
+    documents().area()->setActiveSubWindow(saved);
     Click(wizard->Command1);
     const QString tag = "<BODY BGCOLOR=#000000 TEXT=#000000 VLINK=#000000 ALINK=#000000 LINK=#0000FF>";
     EXPECT_EQ(saved->Text1->Text(), "<html>" + tag + "</html>\n");

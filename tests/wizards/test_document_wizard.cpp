@@ -287,12 +287,12 @@ TEST_F(DocumentWizard, AnswersStayForTheNextRunUntilTheCloseBoxDiscardsThem)
     Click(wizard->Command3);
     Click(wizard->Command1);
     EXPECT_TRUE(
-        documents().Windows().first()->Text1->Text().startsWith("<html><head><title>My Page</title></head>"));
+        documents().windows().first()->Text1->Text().startsWith("<html><head><title>My Page</title></head>"));
 
     // Wizards and Tools > Document Wizard: a second new page, the same answers.
     EXPECT_EQ(Run(main->DWIZ), wizard);
-    EXPECT_EQ(documents().Windows().size(), 2);
-    EXPECT_EQ(ActiveDocument(), documents().Windows().last());
+    EXPECT_EQ(documents().windows().size(), 2);
+    EXPECT_EQ(ActiveDocument(), documents().windows().last());
     EXPECT_TRUE(wizard->isVisible());
     EXPECT_EQ(wizard->Text1->Text(), "My Page");
     EXPECT_EQ(wizard->Text7->Text(), "logo.gif");
@@ -312,7 +312,7 @@ TEST_F(DocumentWizard, AnswersStayForTheNextRunUntilTheCloseBoxDiscardsThem)
     EXPECT_TRUE(old.isNull());
     wizard = Run();
     ASSERT_TRUE(wizard);
-    EXPECT_EQ(documents().Windows().size(), 4);
+    EXPECT_EQ(documents().windows().size(), 4);
     EXPECT_EQ(wizard->Text1->Text(), "The Document Title goes here");
     EXPECT_EQ(wizard->Text7->Text(), "");
     prompts->ExpectOpen(QString());
