@@ -4,6 +4,7 @@
 #include "documents/shared_state.h"
 #include "mainwindow/main_window.h"
 #include "platform/forms.h"
+#include "support/control_places.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
@@ -104,13 +105,7 @@ TEST_F(ColourWizard, ControlsSitWhereDesignedWithTheirCaptionsAndTabs)
     EXPECT_EQ(wizard->TabStrip1->geometry().topLeft(), QPoint(Twips(60), Twips(120)));
     EXPECT_EQ(wizard->TabStrip1->width(), Twips(6015));
 
-    const struct
-    {
-        QWidget* control;
-        QWidget* parent;
-        QString caption;
-        int left, top, width, height;
-    } controls[] = {
+    testing_support::ExpectPlaces({
         {wizard->SSPanel1, wizard, "", 300, 720, 2535, 3015},
         {wizard->Label5, wizard->SSPanel1, "Hex Triplet RGB Code:", 120, 120, 2235, 255},
         {wizard->Label6, wizard->SSPanel1, "0", 120, 420, 1575, 315},
@@ -123,18 +118,7 @@ TEST_F(ColourWizard, ControlsSitWhereDesignedWithTheirCaptionsAndTabs)
         {wizard->Label3, wizard->Picture1, "Unvisited Links", 60, 780, 2475, 435},
         {wizard->Command1, wizard, "C&reate Body Statement", 3000, 4260, 2055, 315},
         {wizard->Command2, wizard, "&Close", 5160, 4260, 915, 315},
-    };
-    for (const auto& c : controls) {
-        QString caption;
-        if (auto* label = qobject_cast<QLabel*>(c.control))
-            caption = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(c.control))
-            caption = button->text();
-        EXPECT_EQ(caption, c.caption) << c.caption.toStdString();
-        EXPECT_EQ(c.control->parentWidget(), c.parent) << c.caption.toStdString();
-        EXPECT_EQ(c.control->geometry(), QRect(Twips(c.left), Twips(c.top), Twips(c.width), Twips(c.height)))
-            << c.caption.toStdString();
-    }
+    });
     EXPECT_EQ(wizard->Label6->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_NE(wizard->Label6->frameShape(), QFrame::NoFrame);
     // The panels lie on top of the strip's page.

@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
+#include "support/control_places.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
@@ -126,13 +127,7 @@ TEST_F(ImageMapWizard, ControlsSitWhereDesignedWithTheirCaptions)
     EXPECT_EQ(wizard->geometry(), QRect(Twips(3915), Twips(4305), Twips(8820), Twips(6000)));
     EXPECT_EQ(wizard->minimumSize(), wizard->maximumSize());
     EXPECT_FALSE(wizard->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    const struct
-    {
-        QWidget* control;
-        QWidget* parent;
-        QString caption;
-        int left, top, width, height;
-    } controls[] = {
+    testing_support::ExpectPlaces({
         {wizard->SSPanel3, wizard, "", 60, 60, 8655, 495},
         {wizard->SSCommand2, wizard->SSPanel3, "", 60, 60, 435, 375},
         {wizard->SSCommand1, wizard->SSPanel3, "", 540, 60, 435, 375},
@@ -152,21 +147,7 @@ TEST_F(ImageMapWizard, ControlsSitWhereDesignedWithTheirCaptions)
         {wizard->Command2, wizard, "&Load", 7620, 5040, 855, 375},
         {wizard->Command3, wizard, "&Create Code", 6540, 5460, 1035, 435},
         {wizard->Command4, wizard, "Cl&ose", 7620, 5460, 855, 435},
-    };
-    for (const auto& c : controls) {
-        const std::string name = c.control->metaObject()->className() + (" " + c.caption.toStdString());
-        QString caption;
-        if (auto* label = qobject_cast<QLabel*>(c.control))
-            caption = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(c.control))
-            caption = button->text();
-        else if (auto* box = qobject_cast<platform::TextBox*>(c.control))
-            caption = box->Text();
-        EXPECT_EQ(caption, c.caption) << name;
-        EXPECT_EQ(c.control->parentWidget(), c.parent) << name;
-        EXPECT_EQ(c.control->geometry(), QRect(Twips(c.left), Twips(c.top), Twips(c.width), Twips(c.height)))
-            << name;
-    }
+    });
     for (auto* tool : {wizard->SSCommand2, wizard->SSCommand1, wizard->SSCommand3, wizard->SSCommand4})
         EXPECT_FALSE(tool->icon().isNull());
     for (QLabel* label : {wizard->Label1, wizard->Label2})

@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
+#include "support/control_places.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
@@ -69,46 +70,27 @@ TEST_F(TableWizard, ControlsSitWhereDesignedWithTheirCaptions)
     EXPECT_EQ(wizard->geometry(), QRect(Twips(2370), Twips(2205), Twips(7935), Twips(6495)));
     EXPECT_EQ(wizard->minimumSize(), wizard->maximumSize());
     EXPECT_FALSE(wizard->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    const struct
-    {
-        QWidget* control;
-        QString caption;
-        int left, top, width, height;
-    } controls[] = {
-        {wizard->Label1,
+    testing_support::ExpectPlaces({
+        {wizard->Label1, nullptr,
          "The table wizard will help you create a table by entering dimensions and data below.", 60, 120,
          7815, 315},
-        {wizard->Frame1, "Dimensions", 60, 540, 7815, 975},
-        {wizard->Label2, "Rows (Y)", 240, 240, 975, 315},
-        {wizard->Text1, "", 1320, 180, 915, 345},
-        {wizard->Label3, "Columns (X)", 2400, 240, 915, 255},
-        {wizard->Text2, "", 3480, 180, 855, 315},
-        {wizard->Check1, "Use Headings", 4620, 180, 1515, 315},
-        {wizard->Label4, "Border", 240, 660, 975, 255},
-        {wizard->Text3, "0", 1320, 600, 915, 285},
-        {wizard->Label5, "Background", 2400, 600, 915, 315},
-        {wizard->Text4, "#FFFFFF", 3480, 600, 855, 285},
-        {wizard->Frame2, "Headings", 60, 1560, 7815, 1275},
-        {wizard->Grid1, "", 120, 240, 7575, 735},
-        {wizard->Frame3, "Data", 60, 2880, 7815, 2835},
-        {wizard->Grid2, "", 120, 300, 7575, 2415},
-        {wizard->Command1, "Cr&eate", 6000, 5940, 915, 435},
-        {wizard->Command2, "&Close", 7020, 5940, 855, 435},
-    };
-    for (const auto& c : controls) {
-        QString caption;
-        if (auto* label = qobject_cast<QLabel*>(c.control))
-            caption = label->text();
-        else if (auto* frame = qobject_cast<QGroupBox*>(c.control))
-            caption = frame->title();
-        else if (auto* button = qobject_cast<QAbstractButton*>(c.control))
-            caption = button->text();
-        else if (auto* box = qobject_cast<platform::TextBox*>(c.control))
-            caption = box->Text();
-        EXPECT_EQ(caption, c.caption) << c.caption.toStdString();
-        EXPECT_EQ(c.control->geometry(), QRect(Twips(c.left), Twips(c.top), Twips(c.width), Twips(c.height)))
-            << c.caption.toStdString();
-    }
+        {wizard->Frame1, nullptr, "Dimensions", 60, 540, 7815, 975},
+        {wizard->Label2, nullptr, "Rows (Y)", 240, 240, 975, 315},
+        {wizard->Text1, nullptr, "", 1320, 180, 915, 345},
+        {wizard->Label3, nullptr, "Columns (X)", 2400, 240, 915, 255},
+        {wizard->Text2, nullptr, "", 3480, 180, 855, 315},
+        {wizard->Check1, nullptr, "Use Headings", 4620, 180, 1515, 315},
+        {wizard->Label4, nullptr, "Border", 240, 660, 975, 255},
+        {wizard->Text3, nullptr, "0", 1320, 600, 915, 285},
+        {wizard->Label5, nullptr, "Background", 2400, 600, 915, 315},
+        {wizard->Text4, nullptr, "#FFFFFF", 3480, 600, 855, 285},
+        {wizard->Frame2, nullptr, "Headings", 60, 1560, 7815, 1275},
+        {wizard->Grid1, nullptr, "", 120, 240, 7575, 735},
+        {wizard->Frame3, nullptr, "Data", 60, 2880, 7815, 2835},
+        {wizard->Grid2, nullptr, "", 120, 300, 7575, 2415},
+        {wizard->Command1, nullptr, "Cr&eate", 6000, 5940, 915, 435},
+        {wizard->Command2, nullptr, "&Close", 7020, 5940, 855, 435},
+    });
     for (QWidget* inFrame1 :
          QList<QWidget*>{wizard->Label2, wizard->Text1, wizard->Label3, wizard->Text2, wizard->Check1,
                          wizard->Label4, wizard->Text3, wizard->Label5, wizard->Text4})

@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/forms.h"
 #include "platform/text_file.h"
+#include "support/control_places.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
@@ -272,31 +273,16 @@ TEST_F(TemplatesDialog, ShowsTheTemplatesInFileOrderAndTheSelectedOnesDescriptio
     EXPECT_EQ(dialog->windowTitle(), "Templates");
     EXPECT_EQ(dialog->geometry(), QRect(Twips(2430), Twips(2115), Twips(6930), Twips(4140)));
     EXPECT_NE(dialog->minimumSize(), dialog->maximumSize()) << "an ordinary sizable border";
-    const struct
-    {
-        QWidget* control;
-        QString caption;
-        int left, top, width, height;
-    } controls[] = {
-        {dialog->SSPanel1, "Please select a template to use as the basis for your HTML document", 60, 60,
-         6855, 375},
-        {dialog->List1, "", 60, 480, 3795, 2790},
-        {dialog->SSPanel2, "Description:", 3960, 480, 2955, 255},
-        {dialog->Label1, "Select a template and the description of it will appear here.", 3960, 780, 2955,
-         2475},
-        {dialog->Command1, "&OK", 4800, 3420, 855, 495},
-        {dialog->Command2, "&Cancel", 5760, 3420, 1035, 495},
-    };
-    for (const auto& c : controls) {
-        QString caption;
-        if (auto* label = qobject_cast<QLabel*>(c.control))
-            caption = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(c.control))
-            caption = button->text();
-        EXPECT_EQ(caption, c.caption) << c.caption.toStdString();
-        EXPECT_EQ(c.control->geometry(), QRect(Twips(c.left), Twips(c.top), Twips(c.width), Twips(c.height)))
-            << c.caption.toStdString();
-    }
+    testing_support::ExpectPlaces({
+        {dialog->SSPanel1, nullptr, "Please select a template to use as the basis for your HTML document", 60,
+         60, 6855, 375},
+        {dialog->List1, nullptr, "", 60, 480, 3795, 2790},
+        {dialog->SSPanel2, nullptr, "Description:", 3960, 480, 2955, 255},
+        {dialog->Label1, nullptr, "Select a template and the description of it will appear here.", 3960, 780,
+         2955, 2475},
+        {dialog->Command1, nullptr, "&OK", 4800, 3420, 855, 495},
+        {dialog->Command2, nullptr, "&Cancel", 5760, 3420, 1035, 495},
+    });
     EXPECT_EQ(Names(dialog), kFixtureNames);
 
     EXPECT_EQ(dialog->Label1->text(), "Select a template and the description of it will appear here.");
