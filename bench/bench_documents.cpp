@@ -33,21 +33,6 @@ namespace {
 constexpr qsizetype kMegabyte = 1000 * 1000;
 constexpr int kSelectionLength = 16;
 
-// Resident bytes once freed heap pages have gone back to the system, so that what is counted is
-// what stays in use.
-double ResidentBytes()
-{
-    malloc_trim(0);
-    long size = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE));
-}
-
 // Posted work (layout, the first paint, deferred deletes) done now, as the event loop would.
 // The open dialog answers with the path it is given; any other question is a fault of the setup.
 class QuickPrompter final : public platform::Prompter
@@ -88,24 +73,6 @@ private:
     {
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(question));
         std::abort();
-    }
-};
-
-// Counts the paints of plain text edits' viewports, to make sure each timed step painted the page.
-class PaintCounter final : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            auto* edit = qobject_cast<QPlainTextEdit*>(watched->parent());
-            if (edit && edit->viewport() == watched)
-                ++paints;
-        }
-        return false;
     }
 };
 
@@ -244,7 +211,7 @@ void BM_Open(benchmark::State& state, int megabytes)
     Environment& env = LazyEnvironment<Environment>();
     env.DropPage();
     const PageFile& file = env.File(megabytes);
-    PaintCounter counter;
+    PaintCounter<QPlainTextEdit> counter;
     qApp->installEventFilter(&counter);
     std::vector<double> bareTimes, openTimes, bareMemory, openMemory;
     for (auto _ : state) {

@@ -53,20 +53,6 @@ double CpuSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// What the program holds in memory now, freed heap pages given back first.
-double ResidentMiB()
-{
-    malloc_trim(0);
-    long size = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 // Runs the event loop for the time given, as an idle program does.
 void Idle(int milliseconds)
 {
@@ -140,7 +126,7 @@ void BM_IdleCpu(benchmark::State& state, Shape shape, int megabytes)
         share = (CpuSeconds() - before) / 2.0;
     }
     state.counters["idle_cpu_percent"] = share * 100;
-    state.counters["resident_MiB"] = ResidentMiB();
+    state.counters["resident_MiB"] = ResidentBytes() / (1 << 20);
 }
 
 void SendKey(QWidget* widget, Qt::Key key, const QString& text)

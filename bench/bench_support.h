@@ -3,11 +3,17 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QEvent>
+#include <QObject>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 // A page of lines of tags and text, CR LF ended, with some Windows-1252 high bytes; about size bytes.
@@ -43,6 +49,40 @@ inline double Median(std::vector<double> samples)
     const std::size_t mid = samples.size() / 2;
     return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
 }
+
+// Resident bytes once freed heap pages have gone back to the system, so that what is counted is
+// what stays in use.
+inline double ResidentBytes()
+{
+    malloc_trim(0);
+    long size = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// Counts the paints of the viewports of every View (a QPlainTextEdit, a QListWidget), installed
+// as an application event filter, to make sure each timed step painted what it timed.
+template <class View> class PaintCounter final : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* view = qobject_cast<View*>(watched->parent());
+            if (view && view->viewport() == watched)
+                ++paints;
+        }
+        return false;
+    }
+};
 
 // Lets deferred deletes and paints happen, as between two commands of a user.
 inline void Settle()

@@ -29,24 +29,6 @@ constexpr int kTagListLines = 10000;
 constexpr int kOtherTags = 2000;
 constexpr qsizetype kMegabyte = 1000 * 1000;
 
-// Counts the paints of list viewports, to make sure each timed step painted its list.
-class PaintCounter final : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            auto* list = qobject_cast<QListWidget*>(watched->parent());
-            if (list && list->viewport() == watched)
-                ++paints;
-        }
-        return false;
-    }
-};
-
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile out(path);
@@ -145,7 +127,8 @@ struct Environment
 };
 
 // The bare list: the same place and font, the same strings in one addItems, then shown.
-double BareList(const QStringList& entries, const Form3* like, bool uniformSizes, PaintCounter& counter)
+double BareList(const QStringList& entries, const Form3* like, bool uniformSizes,
+                PaintCounter<QListWidget>& counter)
 {
     auto window = std::make_unique<QWidget>();
     window->setGeometry(like->geometry());
@@ -167,7 +150,7 @@ double BareList(const QStringList& entries, const Form3* like, bool uniformSizes
 void BM_LoadTagBrowser(benchmark::State& state)
 {
     Environment& env = LazyEnvironment<Environment>();
-    PaintCounter counter;
+    PaintCounter<QListWidget> counter;
     qApp->installEventFilter(&counter);
     std::vector<double> ours, bare, bareUniform, ratios;
     int listed = 0;
