@@ -52,16 +52,6 @@ private:
 
 } // namespace
 
-QByteArray PageBytes(const QString& text, platform::Encoding encoding, platform::LineEnd lineEnd)
-{
-    PagePieces pieces(text, encoding, lineEnd);
-    QByteArray bytes;
-    QByteArray piece;
-    while (pieces.Next(piece))
-        bytes += piece;
-    return bytes;
-}
-
 bool ReadPage(const QString& path, platform::DecodedText& page, QString* error)
 {
     QByteArray bytes;

@@ -9,13 +9,10 @@
 // The three lines, CR LF between them, that every new page starts with.
 QString DocumentHeader(const QDate& date, const QString& ownerName);
 
-// The bytes of a saved page: its text in the page's encoding and line-end style, with one line
-// break added only when the text does not already end with one.
-QByteArray PageBytes(const QString& text, platform::Encoding encoding, platform::LineEnd lineEnd);
-
 // Reads a page file whole; false with the reason when it cannot be read.
 bool ReadPage(const QString& path, platform::DecodedText& page, QString* error);
-// Writes a page file atomically, encoding it piece by piece into the file; false with the reason
-// when it cannot be written.
+// Writes a page file atomically, encoding it piece by piece into the file, with one line break
+// added only when the text does not already end with one; false with the reason when it cannot
+// be written.
 bool WritePage(const QString& path, const QString& text, platform::Encoding encoding,
                platform::LineEnd lineEnd, QString* error);

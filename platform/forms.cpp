@@ -11,11 +11,6 @@ void PlaceTwips(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
-void SizeTwips(QWidget* widget, int width, int height)
-{
-    widget->resize(Twips(width), Twips(height));
-}
-
 QFont DialogFont(qreal points)
 {
     QFont font;

@@ -27,7 +27,6 @@ constexpr int TwipsFromPixels(int pixels)
 }
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
-void SizeTwips(QWidget* widget, int width, int height);
 
 // The face the dialogs' places were measured with: "MS Sans Serif" at 8 points, here through its
 // metric twin, so that captions fit their fixed places.

@@ -38,7 +38,6 @@ public:
     int ColWidth(int col) const;
     void SetColWidth(int col, int twips);
 
-    bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool on) { setEnabled(on); }
 
 signals:

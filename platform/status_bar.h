@@ -14,7 +14,6 @@ public:
     // One pane for each width in twips, left to right.
     explicit StatusBar(const QList<int>& paneWidthsTwips, QWidget* parent = nullptr);
 
-    int PaneCount() const { return int(m_panes.size()); }
     QString PaneText(int pane) const;
     void SetPaneText(int pane, const QString& text);
     // Sets the pane's text only when it differs from the text shown.

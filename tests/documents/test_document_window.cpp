@@ -49,7 +49,11 @@ TEST(DocumentHeader, NamesTheYearAndTheOwner)
         DocumentHeader(date, QStringLiteral(" Ann ")).startsWith("<!-- Copyright (c) 1997  Ann . All"));
 }
 
-TEST(PageBytes, LineBreakAddedOnlyWhenMissing)
+class PageFile : public testing_support::ScriptedTest
+{
+};
+
+TEST_F(PageFile, LineBreakAddedOnlyWhenMissing)
 {
     using platform::Encoding;
     using platform::LineEnd;
@@ -63,9 +67,11 @@ TEST(PageBytes, LineBreakAddedOnlyWhenMissing)
         {"a\nb", LineEnd::Lf, "a\nb\n"},   {"a\nb\n", LineEnd::Cr, "a\rb\r"},
         {"", LineEnd::CrLf, "\r\n"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(PageBytes(QString::fromLatin1(c.text), Encoding::Windows1252, c.lineEnd), c.bytes)
-            << c.text;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WritePage(RootPath("page.htm"), QString::fromLatin1(c.text), Encoding::Windows1252,
+                              c.lineEnd, nullptr));
+        EXPECT_EQ(ReadFile("page.htm"), c.bytes) << c.text;
+    }
 }
 
 TEST_F(DocumentWindows, NewPageHasItsCaptionHeaderAndCaret)
@@ -550,4 +556,23 @@ TEST_F(DocumentWindows, LongOpenAndSaveShowThatTheyWork)
                                  "Saving big.htm... | Saving big.htm...", " | " + before}));
     EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_EQ(ReadFile("big.htm").size(), 2 * kLongFileOperation + 1);
+}
+
+TEST_F(DocumentWindows, TheServiceSignalsEachPageThatOpensOrCloses)
+{
+    QSignalSpy opened(&documents(), &Documents::documentOpened);
+    QSignalSpy closed(&documents(), &Documents::documentClosed);
+    Form2* first = NewDocument();
+    Form2* second = Open("page.htm", "<p>saved</p>\r\n");
+    ASSERT_EQ(opened.count(), 2);
+    EXPECT_EQ(opened.at(0).at(0).value<Form2*>(), first);
+    EXPECT_EQ(opened.at(1).at(0).value<Form2*>(), second);
+    EXPECT_EQ(documents().windows(), QList<Form2*>({first, second}));
+
+    prompts->ExpectMessage(MsgResult::Cancel); // a page kept open is no page closed
+    first->close();
+    EXPECT_EQ(closed.count(), 0);
+    second->close();
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_EQ(closed.at(0).at(0).value<Form2*>(), second);
 }

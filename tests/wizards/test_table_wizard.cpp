@@ -106,7 +106,7 @@ TEST_F(TableWizard, ControlsSitWhereDesignedWithTheirCaptions)
     for (platform::Grid* grid : {wizard->Grid1, wizard->Grid2}) {
         EXPECT_EQ(grid->Rows(), 1);
         EXPECT_EQ(grid->Cols(), 1);
-        EXPECT_TRUE(grid->Enabled());
+        EXPECT_TRUE(grid->isEnabled());
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(TableWizard, HeadingsOffWriteNoHeadingLineAndKeepTheTexts)
     Form2* page = Page("", 0);
     Pick(wizard->Grid1, 0, 0, " Kept ");
     Click(wizard->Check1);
-    EXPECT_FALSE(wizard->Grid1->Enabled());
+    EXPECT_FALSE(wizard->Grid1->isEnabled());
     const QPoint centre = wizard->Grid1->visualRect(wizard->Grid1->model()->index(0, 0)).center();
     QTest::mouseClick(wizard->Grid1->viewport(), Qt::LeftButton, {}, centre); // asks nothing
     Click(wizard->Command1);
@@ -240,7 +240,7 @@ TEST_F(TableWizard, HeadingsOffWriteNoHeadingLineAndKeepTheTexts)
 
     page->Text1->SetText("");
     Click(wizard->Check1);
-    EXPECT_TRUE(wizard->Grid1->Enabled());
+    EXPECT_TRUE(wizard->Grid1->isEnabled());
     Click(wizard->Command1);
     EXPECT_EQ(page->Text1->Text(), "<table border=0 bgcolor=#FFFFFF>\n<tr><th> Kept \n<tr><td>\n</table>");
 }
@@ -306,7 +306,7 @@ TEST_F(TableWizard, CloseHidesAndKeepsEverythingTheCloseBoxDiscards)
     EXPECT_TRUE(wizard->isVisible());
     EXPECT_EQ(wizard->Text1->Text(), "3");
     EXPECT_FALSE(wizard->Check1->isChecked());
-    EXPECT_FALSE(wizard->Grid1->Enabled());
+    EXPECT_FALSE(wizard->Grid1->isEnabled());
     EXPECT_EQ(wizard->Grid2->Rows(), 3);
     EXPECT_EQ(QPoint(wizard->Grid2->Col(), wizard->Grid2->Row()), QPoint(1, 2));
     EXPECT_EQ(wizard->Grid2->Text(), "kept");
