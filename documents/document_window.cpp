@@ -53,7 +53,7 @@ void Form2::SetCaption(const QString& caption)
 
 void Form2::MarkChanged()
 {
-    if (IsMarked())
+    if (isMarked())
         return;
     SetCaption(Caption() + kChangedMark);
     m_markedCaption = Caption();
@@ -74,7 +74,7 @@ void Form2::resizeEvent(QResizeEvent* event)
 
 void Form2::ConfirmCloseDocument(bool& cancel)
 {
-    if (IsMarked()) {
+    if (isMarked()) {
         const platform::MsgResult answer = platform::MsgBox(
             kSaveItQuestion, platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, Caption());
         // A Yes whose save did not go through keeps the page open, as Cancel does: closing it
@@ -94,11 +94,11 @@ bool Form2::SaveDocument()
     if (path.startsWith(kUntitledPrefix))
         return SaveAsBeforeClose();
     // The file is the one the page was opened from, blanks at either end included.
-    if (IsMarked())
+    if (isMarked())
         path.chop(kChangedMark.size());
     if (path.isEmpty())
         return false;
-    return WriteTo(path);
+    return writeTo(path);
 }
 
 bool Form2::SaveDocumentAs()
@@ -115,10 +115,10 @@ bool Form2::SaveDocumentAs()
                          platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
                          kFilingTitle) != platform::MsgResult::Yes)
         return false;
-    return WriteTo(path);
+    return writeTo(path);
 }
 
-bool Form2::WriteTo(const QString& path)
+bool Form2::writeTo(const QString& path)
 {
     // The caption names the file only once the file holds the page: a failed save keeps the mark.
     QString error;

@@ -32,7 +32,7 @@ public:
     void SetCaption(const QString& caption);
     // Whether the caption ends with the mark MarkChanged put there. A file name may hold "*" or
     // end in " *" itself, so the caption's text alone does not tell.
-    bool IsMarked() const { return !m_markedCaption.isEmpty() && Caption() == m_markedCaption; }
+    bool isMarked() const { return !m_markedCaption.isEmpty() && Caption() == m_markedCaption; }
 
     // The encoding and line-end style the page is written back in: those of its file.
     platform::Encoding PageEncoding = platform::Encoding::Windows1252;
@@ -64,7 +64,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool WriteTo(const QString& path);
+    bool writeTo(const QString& path);
 
     platform::CommonDialog& m_fileDialog;
     QString m_markedCaption; // the caption as MarkChanged left it; empty once another is set

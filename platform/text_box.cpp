@@ -41,11 +41,11 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::Change);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MultiLineTextBox::KeepCaretLineLayout);
-    connect(document(), &QTextDocument::contentsChanged, this, &MultiLineTextBox::KeepCaretLineLayout);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MultiLineTextBox::keepCaretLineLayout);
+    connect(document(), &QTextDocument::contentsChanged, this, &MultiLineTextBox::keepCaretLineLayout);
 }
 
-void MultiLineTextBox::KeepCaretLineLayout()
+void MultiLineTextBox::keepCaretLineLayout()
 {
     // Known by number, which stays safe to look up when an edit removes the line.
     const QTextBlock line = textCursor().block();

@@ -60,7 +60,7 @@ private:
     // The line that holds the caret keeps its layout: the caret's blink repaints it, and a
     // layout thrown away after each paint is made again from the whole line, which for a page of
     // one long line is work in proportion to the page, twice a second.
-    void KeepCaretLineLayout();
+    void keepCaretLineLayout();
 
     int m_caretLine = -1; // the number of the line whose layout is kept
     int m_fontSize = 0;   // 0 until SetFontSize

@@ -449,7 +449,7 @@ TEST_F(DocumentWindows, PageSavesToTheFileItWasOpenedFromWhateverItsName)
         QPointer<Form2> page = open();
         ASSERT_TRUE(page);
         const QString path = page->Caption();
-        EXPECT_FALSE(page->IsMarked());
+        EXPECT_FALSE(page->isMarked());
         page->close(); // unchanged: closes unasked
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(page.isNull());
@@ -457,7 +457,7 @@ TEST_F(DocumentWindows, PageSavesToTheFileItWasOpenedFromWhateverItsName)
         page = open();
         Type(page, "x");
         EXPECT_EQ(page->Caption(), path + " *");
-        EXPECT_TRUE(page->IsMarked());
+        EXPECT_TRUE(page->isMarked());
         Type(page, "y");
         EXPECT_EQ(page->Caption(), path + " *") << "marked once";
         main->FILESAVE->trigger();
@@ -497,7 +497,7 @@ TEST_F(DocumentWindows, SaveAsAsksBeforeReplacingAFile)
         EXPECT_EQ(question.buttons, platform::MsgButtons::YesNo);
         EXPECT_EQ(ReadFile("taken.htm"), c.replaced ? "new\r\n" : "old\r\n");
         EXPECT_EQ(page->Caption(), c.replaced ? RootPath("TAKEN.HTM") : "+ Document 1 *");
-        EXPECT_EQ(page->IsMarked(), !c.replaced);
+        EXPECT_EQ(page->isMarked(), !c.replaced);
         if (!c.replaced)
             prompts->ExpectMessage(MsgResult::No);
         page->close();
@@ -531,7 +531,7 @@ TEST_F(DocumentWindows, PreviewAfterAFailedSaveOpensNothing)
     }
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(ReadFile("view.htm"), "old\r\n");
-    EXPECT_TRUE(page->IsMarked());
+    EXPECT_TRUE(page->isMarked());
 }
 
 // A long open or save shows the wait cursor and names its file in the status bar until it is done.
