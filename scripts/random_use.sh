@@ -11,4 +11,6 @@ build="${BUILD:-build-test}"
 }
 export CORVANE_RANDOM_EVENTS="${1:-10000}"
 [ -n "${2:-}" ] && export CORVANE_RANDOM_SEED="$2"
-ASAN_OPTIONS=detect_leaks=0 "$build/tests/mainwindow_test_random_use"
+# Leaks fail the run, less the desktop libraries' own allocations that last as long as the process.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0" \
+    "$build/tests/mainwindow_test_random_use"
