@@ -1,6 +1,7 @@
 #include "editor/about_box.h"
 
 #include "documents/shared_state.h"
+#include "platform/look.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -65,21 +66,20 @@ Form4::Form4(Documents& documents, QWidget* parent)
 
 void Form4::placeControls()
 {
-    using platform::PlaceTwips;
-    PlaceTwips(Label1, 840, 2580, 5955, 2235);
-    Label1->setAutoFillBackground(true);
-    QPalette white = Label1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(white);
+    platform::PlaceControls({
+        {Label1, 840, 2580, 5955, 2235},
+        {Command1, 180, 5520, 675, 315},
+    });
+    platform::SetFaceColour(Label1, Qt::white);
+    QPalette text = Label1->palette();
+    text.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(text);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setFont(CreditsFont());
     // Nine lines from the top; a line too wide is cut, never wrapped onto a tenth.
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(false);
     Label1->setTextFormat(Qt::PlainText);
-
-    PlaceTwips(Command1, 180, 5520, 675, 315);
     Timer1->setInterval(kCreditsInterval);
 }
 

@@ -43,9 +43,9 @@ class Form4 final : public platform::Form
 public:
     explicit Form4(Documents& documents, QWidget* parent = nullptr);
 
-    QTimer* const Timer1;
-    QLabel* const Label1;
-    platform::CommandButton* const Command1;
+    QTimer* const Timer1;                    // the 125 ms tick that scrolls the credits
+    QLabel* const Label1;                    // the nine lines of credits shown
+    platform::CommandButton* const Command1; // OK: hides the box
 
     // The loading step: reads the credits file into the shared credit lines, from the top.
     void LoadCredits();

@@ -3,15 +3,17 @@
 #include "documents/document_window.h"
 #include "documents/settings_file.h"
 #include "documents/shared_state.h"
+#include "platform/look.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
 
 Form13::Form13(Documents& documents, QWidget* parent)
     : platform::Form(QStringLiteral("Corvane32 Configuration"), {3660, 3165, 5145, 3045}, parent,
                      platform::Form::Border::Sizable),
-      Label1(new QLabel(QStringLiteral("Path to Corvane"), this)), Text1(new platform::TextBox(this)),
-      Label3(new QLabel(QStringLiteral("Your Name"), this)), Text3(new platform::TextBox(this)),
-      Label2(new QLabel(QStringLiteral("Font Configuration"), this)),
+      Label1(platform::RightAlignedLabel(QStringLiteral("Path to Corvane"), Qt::AlignTop, this)),
+      Text1(new platform::TextBox(this)),
+      Label3(platform::RightAlignedLabel(QStringLiteral("Your Name"), Qt::AlignTop, this)),
+      Text3(new platform::TextBox(this)), Label2(new QLabel(QStringLiteral("Font Configuration"), this)),
       Command3(new platform::CommandButton(QStringLiteral("&Alter"), this)),
       Command1(new platform::CommandButton(QStringLiteral("&OK"), this)),
       Command2(new platform::CommandButton(QStringLiteral("&Cancel"), this)), m_documents(documents)
@@ -24,17 +26,16 @@ Form13::Form13(Documents& documents, QWidget* parent)
 
 void Form13::placeControls()
 {
-    using platform::PlaceTwips;
-    for (QLabel* label : {Label1, Label3})
-        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    PlaceTwips(Label1, 225, 180, 1290, 195);
-    PlaceTwips(Text1, 1620, 120, 3135, 285);
-    PlaceTwips(Label3, 240, 660, 1275, 375);
-    PlaceTwips(Text3, 1620, 660, 3135, 285);
-    PlaceTwips(Label2, 240, 1200, 1395, 255);
-    PlaceTwips(Command3, 1800, 1140, 795, 375);
-    PlaceTwips(Command1, 2880, 2160, 855, 435);
-    PlaceTwips(Command2, 3900, 2160, 855, 435);
+    platform::PlaceControls({
+        {Label1, 225, 180, 1290, 195},
+        {Text1, 1620, 120, 3135, 285},
+        {Label3, 240, 660, 1275, 375},
+        {Text3, 1620, 660, 3135, 285},
+        {Label2, 240, 1200, 1395, 255},
+        {Command3, 1800, 1140, 795, 375},
+        {Command1, 2880, 2160, 855, 435},
+        {Command2, 3900, 2160, 855, 435},
+    });
     setTabOrder(Text1, Text3);
     setTabOrder(Text3, Command3);
     setTabOrder(Command3, Command1);

@@ -15,14 +15,14 @@ class Form13 final : public platform::Form
 public:
     explicit Form13(Documents& documents, QWidget* parent = nullptr);
 
-    QLabel* const Label1;
-    platform::TextBox* const Text1; // the home folder
-    QLabel* const Label3;
-    platform::TextBox* const Text3; // the user's name
-    QLabel* const Label2;
-    platform::CommandButton* const Command3; // Alter
-    platform::CommandButton* const Command1; // OK
-    platform::CommandButton* const Command2; // Cancel
+    QLabel* const Label1;                    // "Path to Corvane", naming Text1
+    platform::TextBox* const Text1;          // the home folder
+    QLabel* const Label3;                    // "Your Name", naming Text3
+    platform::TextBox* const Text3;          // the user's name
+    QLabel* const Label2;                    // "Font Configuration", naming Alter
+    platform::CommandButton* const Command3; // Alter: the font dialog for the editor font
+    platform::CommandButton* const Command1; // OK: saves the settings and hides
+    platform::CommandButton* const Command2; // Cancel: hides, nothing reverted
     platform::CommonDialog CommonDialog1;    // its font part
 
     // The boxes from the home folder and the user's name as they stand.

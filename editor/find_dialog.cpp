@@ -2,6 +2,7 @@
 
 #include "documents/shared_state.h"
 #include "editor/text_search.h"
+#include "platform/look.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -19,8 +20,8 @@ void FocusPage(Form2* page)
 
 Form14::Form14(Documents& documents, QWidget* parent)
     : platform::Form(QStringLiteral("Find Text"), {3300, 3180, 5055, 1770}, parent),
-      Label1(new QLabel(QStringLiteral("Text to search for:"), this)), Text1(new platform::TextBox(this)),
-      Check1(new QCheckBox(QStringLiteral("Match Case"), this)),
+      Label1(platform::RightAlignedLabel(QStringLiteral("Text to search for:"), this)),
+      Text1(new platform::TextBox(this)), Check1(new QCheckBox(QStringLiteral("Match Case"), this)),
       Command1(new platform::CommandButton(QStringLiteral("&Find"), this)),
       Command2(new platform::CommandButton(QStringLiteral("&Close"), this)), m_documents(documents)
 {
@@ -30,13 +31,13 @@ Form14::Form14(Documents& documents, QWidget* parent)
 
 void Form14::placeControls()
 {
-    using platform::PlaceTwips;
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(Label1, 120, 180, 1575, 315);
-    PlaceTwips(Text1, 1800, 120, 3075, 375);
-    PlaceTwips(Check1, 1800, 600, 1755, 315);
-    PlaceTwips(Command1, 2700, 1260, 1035, 375);
-    PlaceTwips(Command2, 3840, 1260, 1035, 375);
+    platform::PlaceControls({
+        {Label1, 120, 180, 1575, 315},
+        {Text1, 1800, 120, 3075, 375},
+        {Check1, 1800, 600, 1755, 315},
+        {Command1, 2700, 1260, 1035, 375},
+        {Command2, 3840, 1260, 1035, 375},
+    });
 }
 
 void Form14::connectHandlers()

@@ -18,11 +18,11 @@ class Form14 final : public platform::Form
 public:
     explicit Form14(Documents& documents, QWidget* parent = nullptr);
 
-    QLabel* const Label1;
-    platform::TextBox* const Text1;
-    QCheckBox* const Check1;
-    platform::CommandButton* const Command1;
-    platform::CommandButton* const Command2;
+    QLabel* const Label1;                    // "Text to search for:", naming Text1
+    platform::TextBox* const Text1;          // the search text
+    QCheckBox* const Check1;                 // Match Case: checked, letter case must match
+    platform::CommandButton* const Command1; // Find: selects the first match
+    platform::CommandButton* const Command2; // Close: hides the dialog
 
     // Selects the first occurrence of Text1's text in the active page, or says there is none;
     // the dialog hides in any case.

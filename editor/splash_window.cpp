@@ -1,5 +1,6 @@
 #include "editor/splash_window.h"
 
+#include "platform/look.h"
 #include "platform/pictures.h"
 
 #include <QCloseEvent>
@@ -12,10 +13,7 @@ Form1::Form1(QWidget* parent)
       Timer1(new QTimer(this))
 {
     setWindowIcon(ProgramIcon());
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    platform::SetFaceColour(this, platform::DialogGrey());
     CentreSplash();
     Timer1->setInterval(2000);
     connect(Timer1, &QTimer::timeout, this, &Form1::EndSplash);

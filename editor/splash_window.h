@@ -13,7 +13,7 @@ class Form1 final : public platform::Form
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    QTimer* const Timer1;
+    QTimer* const Timer1; // the 2000 ms until the hand-over
 
     void CentreSplash();
     // The timer's tick: hides the splash and hands over to the main window, once.

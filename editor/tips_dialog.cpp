@@ -1,6 +1,7 @@
 #include "editor/tips_dialog.h"
 
 #include "documents/shared_state.h"
+#include "platform/look.h"
 #include "platform/pictures.h"
 #include "platform/values.h"
 
@@ -82,29 +83,26 @@ Form16::Form16(Documents& documents, QWidget* parent)
 
 void Form16::placeControls()
 {
-    using platform::PlaceTwips;
-    PlaceTwips(Picture1, 120, 120, 6195, 4395);
+    platform::PlaceControls({
+        {Picture1, 120, 120, 6195, 4395},
+        {Label1, 660, 120, 3195, 615},
+        {Label2, 480, 960, 5295, 2895},
+        {Command1, 5340, 4620, 975, 375},
+    });
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Picture1->setAutoFillBackground(true);
-    QPalette white = Picture1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Picture1->setPalette(white);
+    platform::SetFaceColour(Picture1, Qt::white);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setContentsMargins(kPictureMargin, kPictureMargin, 0, 0);
     Picture1->setPixmap(
         Picture(QStringLiteral("tips-bulb")).pixmap(QSize(kPictureSide, kPictureSide), devicePixelRatioF()));
 
-    PlaceTwips(Label1, 660, 120, 3195, 615);
     Label1->setFont(Face({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")}, 24, false));
 
-    PlaceTwips(Label2, 480, 960, 5295, 2895);
     Label2->setFont(Face({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 9.75, true));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A tip about tags shows its tags as written.
     Label2->setTextFormat(Qt::PlainText);
-
-    PlaceTwips(Command1, 5340, 4620, 975, 375);
 }
 
 void Form16::connectHandlers()

@@ -41,10 +41,10 @@ class Form16 final : public platform::Form
 public:
     explicit Form16(Documents& documents, QWidget* parent = nullptr);
 
-    QLabel* const Picture1; // the white panel with its picture; holds both labels
-    QLabel* const Label1;
-    QLabel* const Label2;
-    platform::CommandButton* const Command1;
+    QLabel* const Picture1;                  // the white panel with its picture; holds both labels
+    QLabel* const Label1;                    // the heading "Did you know..."
+    QLabel* const Label2;                    // the tip
+    platform::CommandButton* const Command1; // Close: hides the dialog
 
     // The loading step: reads the tips file and puts the tip that a random draw picks in Label2.
     void PickTip();

@@ -38,6 +38,13 @@ QLabel* RightAlignedLabel(const QString& caption, QWidget* parent)
     return label;
 }
 
+QLabel* RightAlignedLabel(const QString& caption, Qt::Alignment vertical, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setAlignment(Qt::AlignRight | vertical);
+    return label;
+}
+
 void PlaceControls(std::initializer_list<ControlPlace> places)
 {
     for (const ControlPlace& place : places)

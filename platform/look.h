@@ -23,6 +23,9 @@ QLabel* RaisedPanel(const QString& caption, QWidget* parent);
 
 // A label whose caption sits at the right of its place, next to the box it names.
 QLabel* RightAlignedLabel(const QString& caption, QWidget* parent);
+// The same with the caption at the given height in its place (Qt::AlignTop: level with the first
+// line of a taller box beside it).
+QLabel* RightAlignedLabel(const QString& caption, Qt::Alignment vertical, QWidget* parent);
 
 // One control's place in its parent, in twips: a row of a window's place table.
 struct ControlPlace

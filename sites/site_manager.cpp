@@ -1,6 +1,7 @@
 #include "sites/site_manager.h"
 
 #include "documents/shared_state.h"
+#include "platform/look.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
 #include "platform/prompts.h"
@@ -53,27 +54,20 @@ QIcon LoadPageIcon(const QString& path)
     return icon;
 }
 
-QFrame* MakePanel(QWidget* parent)
-{
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return panel;
-}
-
 } // namespace
 
 Form5::Form5(Documents& documents, QWidget* parent)
     : platform::Form(QStringLiteral("Site Manager"), {2415, 3975, 8235, 6180}, parent),
-      SSPanel2(MakePanel(this)), SSCommand1(new platform::PictureButton(SSPanel2)),
+      SSPanel2(platform::RaisedPanel(this)), SSCommand1(new platform::PictureButton(SSPanel2)),
       SSCommand2(new platform::PictureButton(SSPanel2)), SSCommand3(new platform::PictureButton(SSPanel2)),
       Command1(new platform::CommandButton(QStringLiteral("&Add"), SSPanel2)),
       Command2(new platform::CommandButton(QStringLiteral("&Remove"), SSPanel2)),
-      Command3(new platform::CommandButton(QStringLiteral("&Edit"), SSPanel2)), SSPanel1(MakePanel(this)),
-      Label1(new QLabel(QStringLiteral("Site Name"), SSPanel1)), Text1(new platform::TextBox(SSPanel1)),
-      Label2(new QLabel(QStringLiteral("Root Folder"), SSPanel1)), Text2(new platform::TextBox(SSPanel1)),
-      Label3(new QLabel(QStringLiteral("Recent"), SSPanel1)), Combo1(new QComboBox(SSPanel1)),
-      ListView1(new QListWidget(this)), Command4(new platform::CommandButton(QStringLiteral("&Close"), this)),
-      m_documents(documents)
+      Command3(new platform::CommandButton(QStringLiteral("&Edit"), SSPanel2)),
+      SSPanel1(platform::RaisedPanel(this)), Label1(new QLabel(QStringLiteral("Site Name"), SSPanel1)),
+      Text1(new platform::TextBox(SSPanel1)), Label2(new QLabel(QStringLiteral("Root Folder"), SSPanel1)),
+      Text2(new platform::TextBox(SSPanel1)), Label3(new QLabel(QStringLiteral("Recent"), SSPanel1)),
+      Combo1(new QComboBox(SSPanel1)), ListView1(new QListWidget(this)),
+      Command4(new platform::CommandButton(QStringLiteral("&Close"), this)), m_documents(documents)
 {
     placeControls();
 
@@ -99,23 +93,25 @@ Form5::Form5(Documents& documents, QWidget* parent)
 
 void Form5::placeControls()
 {
-    using platform::PlaceTwips;
-    PlaceTwips(SSPanel2, 60, 60, 8115, 495);
-    PlaceTwips(SSCommand1, 60, 60, 375, 375);
-    PlaceTwips(SSCommand2, 480, 60, 435, 375);
-    PlaceTwips(SSCommand3, 960, 60, 435, 375);
-    PlaceTwips(Command1, 1500, 60, 555, 375);
-    PlaceTwips(Command2, 2100, 60, 795, 375);
-    PlaceTwips(Command3, 2940, 60, 795, 375);
-    PlaceTwips(SSPanel1, 60, 600, 8115, 615);
-    PlaceTwips(Label1, 120, 180, 795, 195);
-    PlaceTwips(Text1, 960, 120, 1575, 285);
-    PlaceTwips(Label2, 2700, 180, 975, 195);
-    PlaceTwips(Text2, 3780, 120, 1515, 285);
-    PlaceTwips(Label3, 5520, 180, 555, 255);
-    PlaceTwips(Combo1, 6120, 120, 1815, 315);
-    PlaceTwips(ListView1, 60, 1260, 8115, 3915);
-    PlaceTwips(Command4, 7200, 5700, 975, 375);
+    // A control inside a panel is placed relative to the panel.
+    platform::PlaceControls({
+        {SSPanel2, 60, 60, 8115, 495},
+        {SSCommand1, 60, 60, 375, 375},
+        {SSCommand2, 480, 60, 435, 375},
+        {SSCommand3, 960, 60, 435, 375},
+        {Command1, 1500, 60, 555, 375},
+        {Command2, 2100, 60, 795, 375},
+        {Command3, 2940, 60, 795, 375},
+        {SSPanel1, 60, 600, 8115, 615},
+        {Label1, 120, 180, 795, 195},
+        {Text1, 960, 120, 1575, 285},
+        {Label2, 2700, 180, 975, 195},
+        {Text2, 3780, 120, 1515, 285},
+        {Label3, 5520, 180, 555, 255},
+        {Combo1, 6120, 120, 1815, 315},
+        {ListView1, 60, 1260, 8115, 3915},
+        {Command4, 7200, 5700, 975, 375},
+    });
 }
 
 void Form5::connectHandlers()

@@ -27,24 +27,22 @@ class Form5 final : public platform::Form
 public:
     explicit Form5(Documents& documents, QWidget* parent = nullptr);
 
-    QFrame* const SSPanel2;
-    platform::PictureButton* const SSCommand1;
-    platform::PictureButton* const SSCommand2;
-    platform::PictureButton* const SSCommand3;
-    platform::CommandButton* const Command1;
-    platform::CommandButton* const Command2;
-    platform::CommandButton* const Command3;
-    QFrame* const SSPanel1;
-    QLabel* const Label1;
-    platform::TextBox* const Text1;
-    QLabel* const Label2;
-    platform::TextBox* const Text2;
-    QLabel* const Label3;
-    QComboBox* const Combo1;
-    // Large icons with the descriptions, in the page list's order; each item keeps its file name
-    // as its key (item data).
-    QListWidget* const ListView1;
-    platform::CommandButton* const Command4;
+    QFrame* const SSPanel2;                    // the panel of the command buttons
+    platform::PictureButton* const SSCommand1; // the blank page; no command
+    platform::PictureButton* const SSCommand2; // the open folder: Open site
+    platform::PictureButton* const SSCommand3; // the floppy disk: Save site
+    platform::CommandButton* const Command1;   // Add: a page at the end of the list
+    platform::CommandButton* const Command2;   // Remove: the selected page
+    platform::CommandButton* const Command3;   // Edit: the selected page in a document window
+    QFrame* const SSPanel1;                    // the panel of the site row
+    QLabel* const Label1;                      // "Site Name", naming Text1
+    platform::TextBox* const Text1;            // the site name
+    QLabel* const Label2;                      // "Root Folder", naming Text2
+    platform::TextBox* const Text2;            // the root folder
+    QLabel* const Label3;                      // "Recent", naming Combo1
+    QComboBox* const Combo1;                   // the known sites; a pick fills the two boxes
+    QListWidget* const ListView1;              // the page list: large icons, descriptions, keyed by file name
+    platform::CommandButton* const Command4;   // Close: hides the site manager
 
     void LoadRecentSites();
     void PickRecentSite(int index);
@@ -64,8 +62,7 @@ private:
     bool OpenDataFile(platform::TextFileReader& reader, const QString& path);
     void AppendPage(const QString& text, const QString& key);
 
-    // The list view's large icons; image 1 is the page icon.
-    QList<QIcon> ImageList1;
+    QList<QIcon> ImageList1; // the page list's large icons; image 1 is the page icon
     Documents& m_documents;
     // The encoding and line ends of the site file last opened, which Save site writes back; a new
     // site's file is Windows-1252 with CR LF, as new pages are.
