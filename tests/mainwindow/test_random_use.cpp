@@ -1,6 +1,8 @@
 // The program used at random: events drawn from every menu item, toolbar and tag button, dialog
-// control, typing (pastes included), selection, closing and arranging windows, with every question
-// answered at random and the clipboard emptied and filled at random. After each event the program
+// control, typing (pastes included), Escape and Enter in every window, selection, closing and
+// arranging windows, with every question answered at random and the clipboard emptied and filled
+// at random; between events another program changes or removes a page's file, and the data files
+// of the home folder are swapped for huge or damaged ones (between runs too). After each event the program
 // is alive, DocCount counts the open pages, every caption has one of its forms and nothing outside
 // the test folder changed.
 //
@@ -156,6 +158,87 @@ private:
     QString m_folder;
 };
 
+// The home folder's data files, as another program or a damaged disk may leave them: huge, one
+// endless line, binary, cut short, empty. Each dialog reads them at its next first showing.
+const char* const kDataFiles[] = {"DEFAULT.TAG",    "OTHER.TAG",   "DEFAULT.TEM", "corvane.tip",
+                                  "gangscreen.dat", "CORVANE.RCT", "note06.ico"};
+
+QByteArray HostileData(Random& random)
+{
+    switch (Pick(random, 7)) {
+    case 0:
+        return QByteArray(200000 + Pick(random, 200000), 'x'); // one endless line
+    case 1: {
+        QByteArray lines; // many short lines with the formats' own punctuation
+        for (int i = 0; i < 20000; ++i)
+            lines += QByteArray("-,\"[?] 01 [\\]:\\").left(Pick(random, 16)) + "\r\n";
+        return lines;
+    }
+    case 2: {
+        QByteArray bytes(4096 + Pick(random, 60000), '\0'); // binary
+        for (char& byte : bytes)
+            byte = char(Pick(random, 256));
+        return bytes;
+    }
+    case 3:
+        return QByteArray();
+    case 4:
+        return QByteArray("\"unterminated,\"quote\r\n\"\r\n\\\r\n------\r\n[?] 99");
+    case 5: {
+        QByteArray lines; // long lines, many of them
+        for (int i = 0; i < 400; ++i)
+            lines += QByteArray(2000 + Pick(random, 3000), char('a' + i % 26)) + "\r\n";
+        return lines;
+    }
+    default:
+        return QByteArray("\xff\xfe<\0h\0t\0m\0l\0>\0\r\0", 16); // UTF-16 with a BOM
+    }
+}
+
+// Puts a hostile file in place of one data file, or the shipped one back.
+QString SwapDataFile(Random& random, const QString& home, const QString& shipped)
+{
+    const QString name = QString::fromLatin1(kDataFiles[Pick(random, int(std::size(kDataFiles)))]);
+    QFile::remove(home + QLatin1Char('/') + name);
+    if (Chance(random, 30)) {
+        QFile::copy(shipped + QLatin1Char('/') + name, home + QLatin1Char('/') + name);
+        return QStringLiteral("data file %1 as shipped").arg(name);
+    }
+    QFile file(home + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(HostileData(random));
+    return QStringLiteral("data file %1 swapped").arg(name);
+}
+
+// Another program writes a page's file between two events: new text, the same size with other
+// bytes, or the file removed.
+QString ChangeFileOutside(Random& random, const QString& root, Form2* page)
+{
+    QString path = page->Caption();
+    if (path.startsWith(QLatin1String("+ ")))
+        return QStringLiteral("no file to change");
+    if (path.endsWith(QLatin1String(" *")))
+        path.chop(2);
+    const QString resolved = platform::ResolvePath(path);
+    if (!resolved.startsWith(root + QLatin1Char('/')) || !QFileInfo(resolved).isFile())
+        return QStringLiteral("no file to change");
+    if (Chance(random, 15)) {
+        QFile::remove(resolved);
+        return QStringLiteral("another program removes ") + path;
+    }
+    QFile file(resolved);
+    if (!file.open(QIODevice::ReadWrite))
+        return QStringLiteral("no file to change");
+    QByteArray bytes = file.readAll();
+    if (Chance(random, 50) && !bytes.isEmpty())
+        bytes[Pick(random, int(bytes.size()))] = 'Z'; // same size, other bytes
+    else
+        bytes = "<p>written by another program " + QByteArray::number(Pick(random, 1000)) + "</p>\r\n";
+    file.resize(0);
+    file.write(bytes);
+    return QStringLiteral("another program changes ") + path;
+}
+
 QByteArray Listing(const QString& folder)
 {
     QByteArray listing;
@@ -185,8 +268,7 @@ protected:
         keep.write("<p>not the program's to change</p>\r\n");
         keep.close();
         // The shipped home folder, so that every dialog finds its data files.
-        const QString data =
-            QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data");
+        const QString& data = shipped;
         QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString from = it.next();
@@ -236,6 +318,8 @@ protected:
 
     QTemporaryDir outer;
     QString root;
+    const QString shipped =
+        QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data");
     QByteArray outsideBefore;
     std::unique_ptr<MDIForm1> main;
     bool ended = false;
@@ -265,6 +349,12 @@ QString UseDialog(Random& random, platform::Form* form)
     if (Chance(random, 4)) {
         form->close();
         return QStringLiteral("close %1").arg(form->windowTitle());
+    }
+    if (Chance(random, 6)) {
+        const bool escape = Chance(random, 50);
+        QTest::keyClick(form, escape ? Qt::Key_Escape : Qt::Key_Return);
+        return QStringLiteral("%1 in %2")
+            .arg(escape ? QStringLiteral("Escape") : QStringLiteral("Enter"), form->windowTitle());
     }
     QList<QWidget*> controls;
     for (QWidget* child : form->findChildren<QWidget*>()) {
@@ -443,6 +533,8 @@ TEST_F(RandomUse, TheProgramSurvivesAndKeepsItsBookkeeping)
     for (int event = 0; event < events; ++event) {
         if (ended) {
             log << QStringLiteral("a new run");
+            if (Chance(random, 50))
+                log << SwapDataFile(random, root + QStringLiteral("/Home"), shipped);
             ended = false;
             StartRun();
         }
@@ -450,8 +542,20 @@ TEST_F(RandomUse, TheProgramSurvivesAndKeepsItsBookkeeping)
         Documents& documents = main->documents();
         const QList<Form2*> pages = documents.windows();
         QWidget* modal = QApplication::activeModalWidget();
+        const int outside = Pick(random, 100);
         const int kind = Pick(random, 100);
-        if (auto* form = qobject_cast<platform::Form*>(modal)) {
+        if (outside < 2 && !modal) {
+            what = SwapDataFile(random, root + QStringLiteral("/Home"), shipped);
+        } else if (outside < 6 && !modal) {
+            Form2* page = PickOf(random, pages);
+            what = page ? ChangeFileOutside(random, root, page) : QStringLiteral("no page to change");
+        } else if (outside < 8 && !modal) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main.get();
+            const bool escape = Chance(random, 50);
+            QTest::keyClick(target, escape ? Qt::Key_Escape : Qt::Key_Return);
+            what = (escape ? QStringLiteral("Escape in ") : QStringLiteral("Enter in ")) +
+                   QString::fromLatin1(target->metaObject()->className());
+        } else if (auto* form = qobject_cast<platform::Form*>(modal)) {
             what = UseDialog(random, form);
         } else if (kind < 22) {
             QList<QAction*> commands = Commands(*main);
