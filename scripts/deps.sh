@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the editor needs: "run" for building and running it, "test" for
-# the tests, fuzzers and benchmarks as well. Only what is missing is installed.
+# Installs the Debian packages the editor needs: "run" for building and running it, "package" for
+# building its Debian package as well, "test" for the tests, fuzzers and benchmarks besides. Only
+# what is missing is installed.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation xdg-utils)
-test_packages=("${run_packages[@]}" libqt6test6 googletest libgtest-dev libbenchmark-dev xvfb xauth x11-utils
+package_packages=("${run_packages[@]}" dpkg-dev file desktop-file-utils)
+test_packages=("${package_packages[@]}" libqt6test6 googletest libgtest-dev libbenchmark-dev xvfb xauth x11-utils
                clang libclang-rt-14-dev)
 
 case "${1:-run}" in
 run) wanted=("${run_packages[@]}") ;;
+package) wanted=("${package_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
-*) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+*) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()

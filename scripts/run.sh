@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Corvane32, installs it with its home folder of data files under ~/.local (writing
-# ~/corvane.ini when there is none yet) and starts it.
+# Builds Corvane32, installs it with its home folder of data files, its menu entry and its icon
+# under ~/.local (writing ~/corvane.ini when there is none yet) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -20,6 +20,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON
 cmake --build build-test -j "$jobs"
 (cd build-test && ctest --output-on-failure -j "$jobs")
 
+# The menu entry and the Debian package: built from the install rules, then checked.
+scripts/package.sh
+
 # The benchmarks are programs, not tests: they are built, so that none falls behind the code.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_BENCH=ON -DCORVANE_TESTS=OFF
 cmake --build build-bench -j "$jobs"
