@@ -38,6 +38,8 @@ void Form14::placeControls()
         {Command1, 2700, 1260, 1035, 375},
         {Command2, 3840, 1260, 1035, 375},
     });
+    // The label names the box, for screen readers too.
+    Label1->setBuddy(Text1);
 }
 
 void Form14::connectHandlers()

@@ -3,10 +3,14 @@
 #include "platform/forms.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace platform {
@@ -86,17 +90,46 @@ public:
         return ColourValue(colour);
     }
 
+    // The dialog offers family, style and size only. Confirmed as it was first shown, it hands back
+    // the initial font itself, so that a family this desktop lacks keeps its own name rather than
+    // the name of the face shown in its place.
     std::optional<QFont> ChooseFont(const QFont& initial) override
     {
-        bool ok = false;
-        const QFont font =
-            QFontDialog::getFont(&ok, initial, DialogParent(), QString(), QFontDialog::DontUseNativeDialog);
-        if (!ok)
+        QFontDialog dialog(DialogParent());
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        dialog.setCurrentFont(initial);
+        HideFontEffects(dialog);
+        const QFont shown = dialog.currentFont();
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return font;
+        const QFont chosen = dialog.selectedFont();
+        return chosen == shown ? initial : chosen;
     }
 
 private:
+    // Hides the effects group (strikeout, underline) and the writing-system list. The hidden boxes
+    // keep the initial font's strikeout and underline, which go back unchanged. The sample keeps
+    // the height the effects gave its row, so that it still shows the sample text.
+    static void HideFontEffects(QFontDialog& dialog)
+    {
+        const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
+        if (auto* effects =
+                boxes.isEmpty() ? nullptr : qobject_cast<QGroupBox*>(boxes.first()->parentWidget())) {
+            for (QGroupBox* sample : dialog.findChildren<QGroupBox*>()) {
+                if (sample != effects)
+                    sample->setMinimumHeight(effects->sizeHint().height());
+            }
+            effects->hide();
+        }
+        const QList<QComboBox*> lists = dialog.findChildren<QComboBox*>();
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (lists.contains(label->buddy()))
+                label->hide();
+        }
+        for (QComboBox* list : lists)
+            list->hide();
+    }
+
     static QMessageBox::Icon QtIcon(MsgIcon icon)
     {
         switch (icon) {

@@ -11,11 +11,20 @@
 #include "support/write_failure.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using platform::MsgIcon;
 using platform::MsgResult;
@@ -39,6 +48,26 @@ QFont Font(const QString& family, qreal points, bool bold = false, bool italic =
     font.setUnderline(underline);
     font.setStrikeOut(strikeOut);
     return font;
+}
+
+// Runs act on the font dialog from inside its event loop once it is the modal window; a dialog
+// that never comes fails the test rather than hanging it.
+void WhenFontDialogShown(std::function<void(QFontDialog*)> act)
+{
+    auto* timer = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, waited] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (dialog || ++*waited > 250) {
+            timer->stop();
+            timer->deleteLater();
+            if (dialog)
+                act(dialog);
+            else
+                ADD_FAILURE() << "the font dialog did not show";
+        }
+    });
+    timer->start(20);
 }
 
 } // namespace
@@ -360,4 +389,55 @@ TEST_F(ConfigurationDialog, NewHomeFolderServesTheDialogsMadeAfterwards)
     EXPECT_TRUE(sites->Combo1->itemText(0).contains("Sample")) << sites->Combo1->itemText(0).toStdString();
     EXPECT_EQ(platform::HelpFile(), helpBefore);
     EXPECT_EQ(QDir::currentPath(), folderBefore);
+}
+
+// Qt's own font dialog as Alter shows it: family, style and size with no effects, and a family
+// this desktop lacks kept by name when nothing was changed.
+TEST_F(ConfigurationDialog, TheFontDialogOffersNoEffectsAndKeepsAnUnchangedFamily)
+{
+    const QByteArray head = "C:\\OLD\r\n" + kCompat + "Ann\r\n";
+    // Not a face of this desktop, underlined; the dialog shows another face in its place.
+    const QByteArray stored = "MS Sans Serif\r\n 10 \r\n 0 \r\n 0 \r\n-1 \r\n";
+    const struct
+    {
+        const char* label;
+        QString size;       // typed into the size box; empty: nothing changed
+        QByteArray newFont; // lines 4 to 8 after OK, with %1 for the face the dialog showed
+    } cases[] = {
+        {"nothing changed", "", stored},
+        {"another size", "12", "%1\r\n 12 \r\n 0 \r\n 0 \r\n-1 \r\n"},
+    };
+    for (const auto& c : cases) {
+        StartWith(head + stored);
+        Form13* form = Show();
+        ASSERT_TRUE(form) << c.label;
+        std::unique_ptr<platform::Prompter> scripted = platform::SetPrompter(nullptr);
+        QString shownFamily;
+        WhenFontDialogShown([&](QFontDialog* dialog) {
+            for (const QCheckBox* effect : dialog->findChildren<QCheckBox*>())
+                EXPECT_FALSE(effect->isVisibleTo(dialog)) << c.label << ": " << effect->text().toStdString();
+            for (const QComboBox* list : dialog->findChildren<QComboBox*>())
+                EXPECT_FALSE(list->isVisibleTo(dialog)) << c.label << ": the writing-system list";
+            int lists = 0;
+            for (const QListView* list : dialog->findChildren<QListView*>())
+                lists += list->isVisibleTo(dialog) ? 1 : 0;
+            EXPECT_EQ(lists, 3) << c.label << ": family, style and size";
+            shownFamily = dialog->currentFont().family();
+            if (!c.size.isEmpty()) {
+                for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
+                    if (box->text() == QLatin1String("10")) {
+                        box->selectAll();
+                        QTest::keyClicks(box, c.size);
+                    }
+                }
+            }
+            dialog->accept();
+        });
+        QTest::mouseClick(form->Command3, Qt::LeftButton);
+        platform::SetPrompter(std::move(scripted));
+        EXPECT_NE(shownFamily, "MS Sans Serif") << c.label;
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        EXPECT_EQ(ReadFile("corvane.ini"), head + QByteArray(c.newFont).replace("%1", shownFamily.toLatin1()))
+            << c.label;
+    }
 }

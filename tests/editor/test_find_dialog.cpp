@@ -8,6 +8,7 @@
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -102,6 +103,10 @@ TEST_F(FindAndBrackets, DialogLayout)
     EXPECT_FALSE(find->Check1->isChecked());
     EXPECT_EQ(find->Command1->text(), "&Find");
     EXPECT_EQ(find->Command2->text(), "&Close");
+    // A screen reader names the search box by its label.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(find->Text1);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(QAccessible::Name), "Text to search for:");
 }
 
 TEST_F(FindAndBrackets, FindSelectsTheFirstOccurrence)
