@@ -137,6 +137,7 @@ public:
     }
 
     QString ScratchPath(const QString& name) const { return m_root.filePath(name); }
+    Documents& documents() { return m_main->documents(); }
 
     // Opens the file through the main window's open command; the caption is then the path.
     Form2* Open(const PageFile& file)
@@ -275,7 +276,7 @@ void BM_Save(benchmark::State& state, int megabytes)
     for (auto _ : state) {
         window->SetCaption(file.path);
         Clock::time_point start = Clock::now();
-        const bool saved = window->SaveDocument();
+        const bool saved = env.documents().SaveDocument(window);
         const double seconds = SecondsSince(start);
         saveTimes.push_back(seconds);
         state.SetIterationTime(seconds);

@@ -1,15 +1,16 @@
 #include "documents/documents.h"
 
+#include "documents/long_operation.h"
 #include "documents/page_file.h"
 #include "documents/shared_state.h"
+#include "platform/file_errors.h"
 #include "platform/paths.h"
+#include "platform/prompts.h"
 #include "platform/services.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
-
-#include <optional>
 
 Documents::Documents(platform::CommonDialog& fileDialog, QObject* parent)
     : QObject(parent), m_fileDialog(fileDialog), m_area(new QMdiArea)
@@ -21,6 +22,9 @@ Documents::Documents(platform::CommonDialog& fileDialog, QObject* parent)
 
 Documents::~Documents()
 {
+    // A window that outlives the service closes unasked.
+    for (Form2* window : windows())
+        window->setCloseQuestion({});
     // An area never placed in a window is ours to delete; a placed one goes with its window.
     if (m_area && !m_area->parent())
         delete m_area.data();
@@ -44,14 +48,19 @@ Form2* Documents::ActiveDocument() const
     return m_area ? qobject_cast<Form2*>(m_area->currentSubWindow()) : nullptr;
 }
 
+Form2* Documents::commandTarget() const
+{
+    return Shared().DocCount == 0 ? nullptr : ActiveDocument();
+}
+
 Form2* Documents::createDocumentWindow()
 {
     SharedState& state = Shared();
     CountDocumentOpened();
-    auto* window = new Form2(m_fileDialog);
+    auto* window = new Form2;
     state.DocWindows[state.DocCount] = window;
+    window->setCloseQuestion([this, window] { return mayClose(window); });
     connect(window, &Form2::closed, this, [this, window] { emit documentClosed(window); });
-    connect(window, &Form2::busy, this, &Documents::busy);
     if (m_area) {
         m_area->addSubWindow(window);
         window->show();
@@ -59,6 +68,16 @@ Form2* Documents::createDocumentWindow()
     }
     emit documentOpened(window);
     return window;
+}
+
+bool Documents::mayClose(Form2* window)
+{
+    bool cancel = false;
+    ConfirmCloseDocument(window, cancel);
+    if (cancel)
+        return false;
+    CountDocumentClosed();
+    return true;
 }
 
 Form2* Documents::NewDocument()
@@ -91,25 +110,20 @@ Form2* Documents::openPage(const QString& path, Opening opening)
 {
     // Read before making the window, so that a file that cannot be read leaves no window behind
     // whose later save could overwrite it.
+    const QString resolved = platform::ResolvePath(path);
+    const QFileInfo file(resolved);
     platform::DecodedText page;
-    const bool notWrittenYet =
-        opening == Opening::SitePage && !QFileInfo::exists(platform::ResolvePath(path));
+    const bool notWrittenYet = opening == Opening::SitePage && !file.exists();
     if (!notWrittenYet) {
         QString error;
         bool read = false;
         {
-            const bool takesLong = QFileInfo(platform::ResolvePath(path)).size() >= kLongFileOperation;
-            std::optional<platform::WaitCursor> wait;
-            if (takesLong) {
-                wait.emplace();
-                emit busy(QStringLiteral("Opening ") + FileNameFromPath(path) + QStringLiteral("..."));
-            }
-            read = ReadPage(path, page, &error);
-            if (takesLong)
-                emit busy(QString());
+            const LongOperation work(file.size() >= kLongFileOperation, QStringLiteral("Opening"), path,
+                                     [this](const QString& text) { emit busy(text); });
+            read = ReadPage(resolved, page, &error);
         }
         if (!read) {
-            reportFileError(QStringLiteral("Could not open"), path, error);
+            platform::ReportFileError(QStringLiteral("Could not open"), path, error);
             return nullptr;
         }
     }
@@ -117,38 +131,94 @@ Form2* Documents::openPage(const QString& path, Opening opening)
     window->PageEncoding = page.encoding;
     window->PageLineEnd = page.lineEnd;
     window->Text1->SetText(page.text);
-    // Captioned after the text, whose change marked the caption it replaces: the page starts unmarked.
-    window->SetCaption(path);
+    // Named after the text is in, whose change marked the caption it replaces: the page starts
+    // unmarked.
+    window->setPath(path);
     return window;
+}
+
+bool Documents::save(Form2& page)
+{
+    if (page.isUntitled())
+        return saveAs(page);
+    return writePage(page, page.path(), platform::ResolvePath(page.path()));
+}
+
+bool Documents::saveAs(Form2& page)
+{
+    m_fileDialog.FileName.clear();
+    m_fileDialog.ShowSave();
+    const QString path = m_fileDialog.FileName;
+    if (path.isEmpty())
+        return false;
+    const QString resolved = platform::ResolvePath(path);
+    // A replaced file is lost for good, so Save As asks first; No is a cancel, as in the dialog.
+    if (QFileInfo::exists(resolved) &&
+        platform::MsgBox(path + QStringLiteral(" already exists.") + Shared().CrLf +
+                             QStringLiteral("Do you want to replace it?"),
+                         platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
+                         kFilingTitle) != platform::MsgResult::Yes)
+        return false;
+    return writePage(page, path, resolved);
+}
+
+bool Documents::writePage(Form2& page, const QString& path, const QString& resolved)
+{
+    // The caption names the file only once the file holds the page: a failed save keeps the mark.
+    QString error;
+    bool written = false;
+    {
+        const QString text = page.Text1->Text();
+        const LongOperation work(text.size() >= kLongFileOperation, QStringLiteral("Saving"), path,
+                                 [this](const QString& busyText) { emit busy(busyText); });
+        written = WritePage(resolved, text, page.PageEncoding, page.PageLineEnd, &error);
+    }
+    if (!written) {
+        platform::ReportFileError(QStringLiteral("Could not save"), path, error);
+        return false;
+    }
+    page.setPath(path);
+    return true;
 }
 
 bool Documents::SaveDocument(Form2* W)
 {
-    return W && W->SaveDocument();
+    return W && save(*W);
 }
 
 bool Documents::SaveDocumentAs(Form2* W)
 {
     if (!W) {
-        // With no page the dialog still shows, and nothing is written whatever is chosen.
         m_fileDialog.FileName.clear();
         m_fileDialog.ShowSave();
         return false;
     }
-    return W->SaveDocumentAs();
+    return saveAs(*W);
+}
+
+void Documents::ConfirmCloseDocument(Form2* W, bool& cancel)
+{
+    if (!W || !W->isMarked())
+        return;
+    const platform::MsgResult answer = platform::MsgBox(kSaveItQuestion, platform::MsgButtons::YesNoCancel,
+                                                        platform::MsgIcon::Question, W->Caption());
+    // A Yes whose save did not go through keeps the page open, as Cancel does: closing it would
+    // lose the page that could not be written.
+    if (answer == platform::MsgResult::Cancel || (answer == platform::MsgResult::Yes && !SaveBeforeClose(W)))
+        cancel = true;
 }
 
 void Documents::PreviewDocument()
 {
-    Form2* window = ActiveDocument();
-    if (!window || !window->SaveDocument())
+    Form2* window = commandTarget();
+    if (!window || !save(*window))
         return;
-    platform::OpenWithDefaultApplication(window->Caption());
+    platform::OpenWithDefaultApplication(window->path());
 }
 
 bool Documents::replaceSelection(const QString& text)
 {
-    Form2* page = ActiveDocument();
+    Form2* page = commandTarget();
     if (!page)
         return false;
     page->Text1->SetSelText(text);
@@ -157,7 +227,7 @@ bool Documents::replaceSelection(const QString& text)
 
 bool Documents::appendText(const QString& text)
 {
-    Form2* page = ActiveDocument();
+    Form2* page = commandTarget();
     if (!page)
         return false;
     page->Text1->appendText(text);

@@ -1,6 +1,6 @@
 // The documents service: the area that holds the document windows, their bookkeeping, the active
-// page, and the one way each of new, open, save and insert is done. Every window reaches pages
-// through it; none keeps a page of its own.
+// page, and the one way each step of a page's life is done: new, open, save, save as, preview,
+// close, and insert. Every window reaches pages through it; none keeps a page of its own.
 #pragma once
 
 #include "documents/document_window.h"
@@ -28,6 +28,9 @@ public:
     // The page in front, or nullptr when none is open. It stays the page in front while a dialog
     // has the focus.
     Form2* ActiveDocument() const;
+    // The page a command acts on: the page in front, or nullptr while no page is counted open, in
+    // which case the command does nothing at all.
+    Form2* commandTarget() const;
 
     // A new page with its caption, header and the editor font, made the active page.
     Form2* NewDocument();
@@ -42,8 +45,20 @@ public:
         SitePage,
     };
     Form2* openPage(const QString& path, Opening opening);
+
+    // Save and Save As of a page: true only when the page was written. Save writes the page to
+    // its file, or asks for one when the page was never saved; Save As always asks.
+    bool save(Form2& page);
+    bool saveAs(Form2& page);
+
+    // The file commands and the close prompt's steps under their own names, each on window W.
     bool SaveDocument(Form2* W);
+    // With no page the dialog still shows, and nothing is written whatever is chosen.
     bool SaveDocumentAs(Form2* W);
+    bool SaveBeforeClose(Form2* W) { return W && save(*W); }
+    bool SaveAsBeforeClose(Form2* W) { return W && saveAs(*W); }
+    // The closing step of W: asks to save a changed or never-saved page; sets cancel to keep it.
+    void ConfirmCloseDocument(Form2* W, bool& cancel);
     // Saves the active page and opens its file in the web browser.
     void PreviewDocument();
 
@@ -63,6 +78,11 @@ private:
     // The steps every document window starts with: counted in DocCount and DocWindows, shown in
     // the area, made the active page.
     Form2* createDocumentWindow();
+    // The close box's question: true when the window may go, which counts it out.
+    bool mayClose(Form2* window);
+    // Writes the page to path (as the user named it; resolved names it on disk) and names it in
+    // the caption once the file holds it.
+    bool writePage(Form2& page, const QString& path, const QString& resolved);
 
     platform::CommonDialog& m_fileDialog;
     QPointer<QMdiArea> m_area;

@@ -52,19 +52,19 @@ private:
 
 } // namespace
 
-bool ReadPage(const QString& path, platform::DecodedText& page, QString* error)
+bool ReadPage(const QString& resolved, platform::DecodedText& page, QString* error)
 {
     QByteArray bytes;
-    if (!platform::ReadWholeFile(path, bytes, error))
+    if (!platform::ReadResolvedFile(resolved, bytes, error))
         return false;
     page = platform::DecodeDocument(bytes);
     return true;
 }
 
-bool WritePage(const QString& path, const QString& text, platform::Encoding encoding,
+bool WritePage(const QString& resolved, const QString& text, platform::Encoding encoding,
                platform::LineEnd lineEnd, QString* error)
 {
     PagePieces pieces(text, encoding, lineEnd);
-    return platform::WriteWholeFile(
-        path, [&pieces](QByteArray& piece) { return pieces.Next(piece); }, error);
+    return platform::WriteResolvedFile(
+        resolved, [&pieces](QByteArray& piece) { return pieces.Next(piece); }, error);
 }

@@ -9,10 +9,11 @@
 // The three lines, CR LF between them, that every new page starts with.
 QString DocumentHeader(const QDate& date, const QString& ownerName);
 
-// Reads a page file whole; false with the reason when it cannot be read.
-bool ReadPage(const QString& path, platform::DecodedText& page, QString* error);
-// Writes a page file atomically, encoding it piece by piece into the file, with one line break
+// Reads the page file at resolved (a path ResolvePath gave) whole; false with the reason when it
+// cannot be read.
+bool ReadPage(const QString& resolved, platform::DecodedText& page, QString* error);
+// Writes the page file at resolved atomically, encoding it piece by piece into the file, with one line break
 // added only when the text does not already end with one; false with the reason when it cannot
 // be written.
-bool WritePage(const QString& path, const QString& text, platform::Encoding encoding,
+bool WritePage(const QString& resolved, const QString& text, platform::Encoding encoding,
                platform::LineEnd lineEnd, QString* error);

@@ -1,11 +1,9 @@
 #include "documents/settings_file.h"
 
-#include "documents/document_window.h"
+#include "platform/file_errors.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/values.h"
-
-#include <QFileInfo>
 
 void ReadSettings(platform::TextFileReader& file, Settings& settings)
 {
@@ -54,16 +52,11 @@ QStringList SettingsLines(const Settings& settings)
 
 void ReadSettingsFile(SharedState& state)
 {
+    // A missing file is a first run; one that is there and cannot be read (a pipe, a device, no
+    // permission) is said, as a page that cannot be opened is, naming the file where it lies.
     platform::TextFileReader file;
-    QString error;
-    if (!file.Open(kSettingsFile, &error)) {
-        // A missing file is a first run; one that is there and cannot be read (a pipe, a device,
-        // no permission) is said, as a page that cannot be opened is.
-        const QString path = platform::ResolvePath(kSettingsFile);
-        if (QFileInfo::exists(path))
-            reportFileError(QStringLiteral("Could not open"), path, error);
+    if (!platform::OpenDataFile(file, SettingsFilePath(), platform::UnreadableFile::Report))
         return;
-    }
     Settings settings{state.HomePath, state.CompatLine, state.OwnerName, state.EditorFont};
     ReadSettings(file, settings);
     state.HomePath = settings.HomePath;
@@ -88,12 +81,18 @@ QString SettingsLineFromText(const QString& text)
     return line.mid(start, end - start);
 }
 
+QString SettingsFilePath()
+{
+    return platform::ResolvePath(kSettingsFile);
+}
+
 bool WriteSettingsFile(const Settings& settings, QString* error)
 {
     // The file is written back in the encoding and line ends it has, as every data file is.
+    const QString path = SettingsFilePath();
     platform::TextFileReader old;
-    if (old.Open(kSettingsFile))
-        return platform::WriteLines(kSettingsFile, SettingsLines(settings), old.FileEncoding(),
-                                    old.FileLineEnd(), error);
-    return platform::WriteLines(kSettingsFile, SettingsLines(settings), error);
+    if (old.OpenResolved(path))
+        return platform::WriteLines(path, SettingsLines(settings), old.FileEncoding(), old.FileLineEnd(),
+                                    error);
+    return platform::WriteLines(path, SettingsLines(settings), error);
 }

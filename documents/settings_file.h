@@ -18,6 +18,8 @@ struct Settings
     QString CompatLine;
     QString OwnerName;
     FontSetting EditorFont;
+
+    bool operator==(const Settings&) const = default;
 };
 
 // Reads the values in file order; the first read that fails ends the reading and leaves that
@@ -30,6 +32,9 @@ QStringList SettingsLines(const Settings& settings);
 // A typed text as the one line it is stored in: each line break (CR LF, LF or a lone CR) becomes
 // a blank, then the spaces and tabs at both ends go.
 QString SettingsLineFromText(const QString& text);
+
+// Where "\corvane.ini" lies on disk: the path its messages name.
+QString SettingsFilePath();
 
 // Fills the shared state's settings fields from "\corvane.ini" as far as the file goes; a missing
 // file changes nothing, one that is there but cannot be read is reported.

@@ -18,6 +18,8 @@ struct FontSetting
     qint16 FontBold = 0; // -1 true, 0 false
     qint16 FontItalic = 0;
     qint16 FontUnderline = 0;
+
+    bool operator==(const FontSetting&) const = default;
 };
 
 struct MapPoint

@@ -1,8 +1,8 @@
 #include "editor/configuration_dialog.h"
 
-#include "documents/document_window.h"
 #include "documents/settings_file.h"
 #include "documents/shared_state.h"
+#include "platform/file_errors.h"
 #include "platform/look.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
@@ -81,7 +81,7 @@ void Form13::SaveSettings()
                             SettingsLineFromText(Text3->Text()), state.EditorFont};
     QString error;
     if (!WriteSettingsFile(settings, &error)) {
-        reportFileError(QStringLiteral("Could not save"), platform::ResolvePath(kSettingsFile), error);
+        platform::ReportFileError(QStringLiteral("Could not save"), SettingsFilePath(), error);
         return;
     }
     // The new values count only once they are on disk, so the file and the run never disagree.

@@ -1,6 +1,5 @@
 #include "editor/find_dialog.h"
 
-#include "documents/shared_state.h"
 #include "editor/text_search.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
@@ -51,8 +50,7 @@ void Form14::connectHandlers()
 
 void Form14::FindInDocument()
 {
-    Form2* page = m_documents.ActiveDocument();
-    if (Shared().DocCount != 0 && page) {
+    if (Form2* page = m_documents.commandTarget()) {
         const QString what = Text1->Text();
         const qsizetype at = FindFirstOccurrence(page->Text1->Text(), what, Check1->isChecked());
         if (at >= 0) {

@@ -11,7 +11,7 @@ namespace {
 // the clipboard, with no page open.
 platform::MultiLineTextBox* SelectionTarget(const Documents& documents)
 {
-    Form2* page = Shared().DocCount == 0 ? nullptr : documents.ActiveDocument();
+    Form2* page = documents.commandTarget();
     return page ? page->Text1 : nullptr;
 }
 
@@ -65,8 +65,8 @@ void InsertFontColourTag(Documents& documents, platform::CommonDialog& colourDia
 
 void CheckBracketSyntax(Documents& documents)
 {
-    Form2* page = documents.ActiveDocument();
-    if (Shared().DocCount == 0 || !page)
+    Form2* page = documents.commandTarget();
+    if (!page)
         return;
     BracketCounts counts;
     {

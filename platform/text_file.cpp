@@ -30,8 +30,13 @@ bool IsBlank(QChar c)
 
 bool TextFileReader::Open(const QString& path, QString* error)
 {
+    return OpenResolved(ResolvePath(path), error);
+}
+
+bool TextFileReader::OpenResolved(const QString& resolved, QString* error)
+{
     QByteArray bytes;
-    if (!ReadWholeFile(path, bytes, error))
+    if (!ReadResolvedFile(resolved, bytes, error))
         return false;
     // Line ends become '\n', which ends a line as any of them does.
     DecodedText decoded = DecodeDocument(bytes);
@@ -112,12 +117,16 @@ bool TextFileReader::InputInteger(qint16& value)
 
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error)
 {
+    return ReadResolvedFile(ResolvePath(path), bytes, error);
+}
+
+bool ReadResolvedFile(const QString& resolved, QByteArray& bytes, QString* error)
+{
     auto fail = [error](const QString& reason) {
         if (error)
             *error = reason;
         return false;
     };
-    const QString resolved = ResolvePath(path);
     if (resolved.isEmpty())
         return fail(QStringLiteral("No such drive"));
     // Opened without waiting, so that a FIFO does not block until a writer comes; what is not a
@@ -158,7 +167,12 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
 
 bool WriteWholeFile(const QString& path, const std::function<bool(QByteArray& piece)>& next, QString* error)
 {
-    const QString resolved = ResolvePath(path);
+    return WriteResolvedFile(ResolvePath(path), next, error);
+}
+
+bool WriteResolvedFile(const QString& resolved, const std::function<bool(QByteArray& piece)>& next,
+                       QString* error)
+{
     if (resolved.isEmpty()) {
         if (error)
             *error = QStringLiteral("No such drive");

@@ -20,6 +20,8 @@ public:
     // path is resolved through ResolvePath; false (with the reason, when asked) when the file
     // cannot be read.
     bool Open(const QString& path, QString* error = nullptr);
+    // The same for a path ResolvePath has already given.
+    bool OpenResolved(const QString& resolved, QString* error = nullptr);
     // Opens text already in memory (for the fuzzers and tests), as a new Windows-1252 CR LF file.
     void OpenText(const QString& text);
 
@@ -49,6 +51,9 @@ private:
 // The file's whole content; false with a reason when it cannot be read. Only a regular file is
 // read: a FIFO, a device or a folder cannot be, so reading never blocks or runs without end.
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
+// The same for a path ResolvePath has already given (empty: no such drive), so that an operation
+// that looks at the file before reading it resolves its path once.
+bool ReadResolvedFile(const QString& resolved, QByteArray& bytes, QString* error = nullptr);
 // Replaces the file's whole content atomically (temporary file renamed over it), keeping its
 // permissions; the old file stays intact when anything fails. Where the folder does not let the
 // temporary file be made, an existing writable file is written in place instead; a failure of
@@ -58,6 +63,9 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
 // true, or returns false when there are no more.
 bool WriteWholeFile(const QString& path, const std::function<bool(QByteArray& piece)>& next,
                     QString* error = nullptr);
+// The same for a path ResolvePath has already given (empty: no such drive).
+bool WriteResolvedFile(const QString& resolved, const std::function<bool(QByteArray& piece)>& next,
+                       QString* error = nullptr);
 // Each line followed by CR LF, in the data-file encoding.
 bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Each line followed by lineEnd, in encoding (see EncodeDataFile): a data file written back as it

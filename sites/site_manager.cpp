@@ -1,6 +1,7 @@
 #include "sites/site_manager.h"
 
 #include "documents/shared_state.h"
+#include "platform/file_errors.h"
 #include "platform/look.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
@@ -8,7 +9,6 @@
 #include "platform/text_file.h"
 #include "sites/site_file.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QStyle>
 
@@ -129,7 +129,8 @@ void Form5::LoadRecentSites()
 {
     const QString home = Shared().HomePath;
     platform::TextFileReader reader;
-    if (OpenDataFile(reader, home + QStringLiteral("\\CORVANE.RCT")))
+    if (platform::OpenDataFile(reader, home + QStringLiteral("\\CORVANE.RCT"),
+                               platform::UnreadableFile::Report))
         Combo1->addItems(ReadRecentSites(reader));
     // A drop-down list shows nothing until the user picks.
     Combo1->setCurrentIndex(-1);
@@ -146,7 +147,8 @@ void Form5::PickRecentSite(int index)
 void Form5::OpenSite()
 {
     platform::TextFileReader reader;
-    if (!OpenDataFile(reader, SiteFilePath(Text2->Text(), Text1->Text(), QStringLiteral(".SIT"))))
+    if (!platform::OpenDataFile(reader, SiteFilePath(Text2->Text(), Text1->Text(), QStringLiteral(".SIT")),
+                                platform::UnreadableFile::Report))
         return;
     m_siteEncoding = reader.FileEncoding();
     m_siteLineEnd = reader.FileLineEnd();
@@ -165,7 +167,7 @@ void Form5::SaveSite()
     const QString path = SiteFilePath(Text2->Text(), Text1->Text(), QStringLiteral(".sit"));
     QString error;
     if (!platform::WriteLines(path, SiteLines(pages), m_siteEncoding, m_siteLineEnd, &error))
-        reportFileError(QStringLiteral("Could not save"), path, error);
+        platform::ReportFileError(QStringLiteral("Could not save"), path, error);
 }
 
 void Form5::AddPage()
@@ -211,17 +213,6 @@ QListWidgetItem* Form5::FindPage(const QString& key) const
             return ListView1->item(i);
     }
     return nullptr;
-}
-
-bool Form5::OpenDataFile(platform::TextFileReader& reader, const QString& path)
-{
-    QString error;
-    if (reader.Open(path, &error))
-        return true;
-    // A file not there yet is no fault: a new site, or no known sites.
-    if (QFileInfo::exists(platform::ResolvePath(path)))
-        reportFileError(QStringLiteral("Could not open"), path, error);
-    return false;
 }
 
 void Form5::AppendPage(const QString& text, const QString& key)

@@ -14,10 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 
-namespace platform {
-class TextFileReader;
-}
-
 // The item data that holds a page's file name, the page list's key.
 inline constexpr int kPageKeyRole = Qt::UserRole;
 
@@ -57,9 +53,6 @@ private:
     void placeControls();
     void connectHandlers();
     QListWidgetItem* FindPage(const QString& key) const;
-    // Opens a data file of the site manager; a file that exists but cannot be read is reported as
-    // a page open reports it. False when nothing was opened.
-    bool OpenDataFile(platform::TextFileReader& reader, const QString& path);
     void AppendPage(const QString& text, const QString& key);
 
     QList<QIcon> ImageList1; // the page list's large icons; image 1 is the page icon

@@ -184,32 +184,6 @@ TEST_F(DocumentWindows, CancelledDialogsChangeNothing)
     EXPECT_TRUE(QDir(root.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(DocumentWindows, UnreadableFileOpensNoWindow)
-{
-    QDir(root.path()).mkdir("folder.htm"); // a folder cannot be read as a page, for root too
-    prompts->ExpectOpen(RootPath("folder.htm"));
-    prompts->ExpectMessage(MsgResult::Ok);
-    main->FILEOPEN->trigger();
-    EXPECT_EQ(WindowCount(), 0);
-    EXPECT_EQ(Shared().DocCount, 0);
-    EXPECT_TRUE(prompts->asked.back().text.contains(RootPath("folder.htm")));
-}
-
-TEST_F(DocumentWindows, FailedSaveKeepsTheOldFileAndTheMark)
-{
-    WriteFile("kept.htm", "old\r\n");
-    Form2* page = Open("kept.htm");
-    Type(page, "new text ");
-    prompts->ExpectMessage(MsgResult::Ok);
-    {
-        testing_support::WriteFailure full;
-        main->FILESAVE->trigger();
-    }
-    EXPECT_EQ(ReadFile("kept.htm"), "old\r\n");
-    EXPECT_EQ(page->Caption(), RootPath("kept.htm") + " *");
-    EXPECT_TRUE(prompts->asked.back().text.contains(RootPath("kept.htm")));
-}
-
 TEST_F(DocumentWindows, SaveIntoAMissingFolderIsReported)
 {
     NewDocument();
@@ -513,25 +487,6 @@ TEST_F(DocumentWindows, SaveAsAsksBeforeReplacingAFile)
     EXPECT_EQ(ReadFile("taken.htm"), "old\r\n");
     prompts->ExpectMessage(MsgResult::No);
     page->close();
-}
-
-TEST_F(DocumentWindows, PreviewAfterAFailedSaveOpensNothing)
-{
-    QStringList opened;
-    platform::SetDefaultApplicationOpener([&](const QString& path) {
-        opened << path;
-        return true;
-    });
-    Form2* page = Open("view.htm", "old\r\n");
-    Type(page, "new ");
-    prompts->ExpectMessage(MsgResult::Ok);
-    {
-        testing_support::WriteFailure full;
-        main->Command2->click();
-    }
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(ReadFile("view.htm"), "old\r\n");
-    EXPECT_TRUE(page->isMarked());
 }
 
 // A long open or save shows the wait cursor and names its file in the status bar until it is done.

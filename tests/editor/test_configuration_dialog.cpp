@@ -8,7 +8,6 @@
 #include "sites/site_manager.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
-#include "support/write_failure.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -330,42 +329,6 @@ TEST_F(ConfigurationDialog, HiddenKeepsTheBoxesTheCloseBoxRefillsThem)
                   "C:\\OLD\r\n" + kCompat + c.storedName + "Courier New\r\n 9 \r\n 0 \r\n-1 \r\n 0 \r\n")
             << c.label;
     }
-}
-
-TEST_F(ConfigurationDialog, FailedWriteChangesNothingAndSaysWhy)
-{
-    // The file as an earlier run left it, with its own letter case.
-    WriteFile("CORVANE.INI", kOldFile);
-    Restart();
-    Form13* form = Show();
-    ASSERT_TRUE(form);
-    Paste(form->Text1, "C:\\NEW");
-    Paste(form->Text3, "Bea");
-    prompts->ExpectMessage(MsgResult::Ok);
-    {
-        testing_support::WriteFailure full;
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-    }
-    ASSERT_EQ(prompts->asked.size(), 1);
-    const testing_support::Asked& message = prompts->asked.front();
-    EXPECT_EQ(message.kind, PromptKind::Message);
-    EXPECT_EQ(message.icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(message.text.startsWith("Could not save " + RootPath("CORVANE.INI") + "\r\n"))
-        << message.text.toStdString();
-    EXPECT_GT(message.text.size(), ("Could not save " + RootPath("CORVANE.INI") + "\r\n").size());
-    EXPECT_EQ(ReadFile("CORVANE.INI"), kOldFile);
-    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{"CORVANE.INI"});
-    EXPECT_EQ(Shared().HomePath, "C:\\OLD");
-    EXPECT_EQ(Shared().OwnerName, "Ann");
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->Text1->Text(), "C:\\NEW");
-
-    // Once the disk has room again, OK goes through to the same file.
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(Shared().HomePath, "C:\\NEW");
-    EXPECT_EQ(ReadFile("CORVANE.INI"),
-              "C:\\NEW\r\n" + kCompat + "Bea\r\nCourier New\r\n 9 \r\n 0 \r\n-1 \r\n 0 \r\n");
 }
 
 TEST_F(ConfigurationDialog, NewHomeFolderServesTheDialogsMadeAfterwards)

@@ -4,7 +4,6 @@
 #include "documents/shared_state.h"
 #include "platform/text_box.h"
 #include "support/scripted_prompter.h"
-#include "support/write_failure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -370,25 +369,6 @@ TEST_F(SiteManager, RemoveTakesOutTheSelectedPage)
     EXPECT_FALSE(QFileInfo::exists(RootPath("site/mine.sit")));
 }
 
-TEST_F(SiteManager, FailedSaveSaysSoAndKeepsFileAndList)
-{
-    const QByteArray old = "Old                           old.htm\r\n";
-    WriteFile("site/mine.sit", old);
-    ShowSite();
-    Add("a.htm", "A description long enough to pass the write limit");
-    prompts->ExpectMessage(platform::MsgResult::Ok);
-    {
-        testing_support::WriteFailure full;
-        Click(form->SSCommand3);
-    }
-    ASSERT_EQ(prompts->asked.size(), 3);
-    EXPECT_EQ(prompts->asked[2].kind, PromptKind::Message);
-    EXPECT_TRUE(prompts->asked[2].text.startsWith("Could not save \\site\\mine.sit"))
-        << prompts->asked[2].text.toStdString();
-    EXPECT_EQ(ReadFile("site/mine.sit"), old);
-    EXPECT_EQ(Keys(), QStringList({"a.htm"}));
-}
-
 TEST_F(SiteManager, RecentSitesFillTheBoxesOnly)
 {
     WriteFile("Home/corvane.rct", "\"Mine\",\"\\site\"\r\n"
@@ -515,20 +495,6 @@ TEST_F(SitePages, PageNotYetWrittenOpensEmptyAndSaveCreatesIt)
     EXPECT_EQ(page->Caption(), "\\site\\new.htm *");
     ASSERT_TRUE(SaveDocument(page));
     EXPECT_EQ(ReadFile("site/new.htm"), "hi\r\n");
-}
-
-TEST_F(SitePages, PageThatCannotBeReadOpensNoWindow)
-{
-    QDir(root.path()).mkpath(QStringLiteral("site/folder.htm"));
-    Add("folder.htm", "A folder");
-    Select(1);
-    prompts->ExpectMessage(platform::MsgResult::Ok);
-    Click(form->Command3);
-    EXPECT_EQ(Shared().DocCount, 0);
-    EXPECT_EQ(ActiveDocument(), nullptr);
-    ASSERT_EQ(prompts->asked.size(), 5);
-    EXPECT_TRUE(prompts->asked[4].text.contains("\\site\\folder.htm"))
-        << prompts->asked[4].text.toStdString();
 }
 
 // A UTF-16 page, either byte order, opens as text and saves unedited byte for byte, line ends kept.

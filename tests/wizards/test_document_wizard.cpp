@@ -241,7 +241,7 @@ TEST_F(DocumentWizard, ParagraphOnTwoLinesKeepsItsLineBreakAndSavesWithCrLf)
     EXPECT_TRUE(page->Text1->Text().contains("<UL><BR>one\ntwo<BR><BR><IMG SRC=>"));
 
     prompts->ExpectSave(RootPath("starter.htm"));
-    ASSERT_TRUE(page->SaveDocument());
+    ASSERT_TRUE(documents().SaveDocument(page));
     const QByteArray saved = ReadFile("starter.htm");
     EXPECT_TRUE(saved.contains("<UL><BR>one\r\ntwo<BR><BR><IMG SRC=>")) << saved.constData();
     EXPECT_FALSE(saved.contains("one\ntwo"));
