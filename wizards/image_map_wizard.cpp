@@ -267,8 +267,11 @@ void Form9::MapMouseUp(int /*button*/, int /*shift*/, int x, int y)
 void Form9::DeleteArea()
 {
     const QList<QListWidgetItem*> selected = List1->selectedItems();
-    if (!selected.isEmpty())
-        delete selected.first();
+    if (selected.isEmpty())
+        return;
+    delete selected.first();
+    // The list moves its selection to a neighbour of the deleted line; the user picked none.
+    List1->clearSelection();
 }
 
 void Form9::ClearAreas()

@@ -375,10 +375,18 @@ TEST_F(ImageMapWizard, DeleteRemovesTheSelectedLineAndNewAllOfThem)
     wizard->List1->clearSelection();
     Click(wizard->SSCommand4);
     EXPECT_EQ(Lines().size(), 3) << "nothing selected, nothing deleted";
-    wizard->List1->item(1)->setSelected(true);
+    // The user clicks the middle line: after its delete no line is selected, so a second Delete
+    // removes nothing the user did not pick.
+    QListWidget* list = wizard->List1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
+    const QStringList left = {R"(<AREA SHAPE=RECT COORDS="1,1,2,2" HREF=a>)",
+                              R"(<AREA SHAPE=RECT COORDS="5,5,6,6" HREF=c>)"};
     Click(wizard->SSCommand4);
-    EXPECT_EQ(Lines(), (QStringList{R"(<AREA SHAPE=RECT COORDS="1,1,2,2" HREF=a>)",
-                                    R"(<AREA SHAPE=RECT COORDS="5,5,6,6" HREF=c>)"}));
+    EXPECT_EQ(Lines(), left);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    Click(wizard->SSCommand4);
+    EXPECT_EQ(Lines(), left);
     Click(wizard->Command5);
     EXPECT_TRUE(Lines().isEmpty());
 }
