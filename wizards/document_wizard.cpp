@@ -60,11 +60,11 @@ QStringList DocumentPieces(const QString& title, const QString& heading1, const 
         QStringLiteral("<CENTER><H1>") + title + QStringLiteral("</H1></CENTER>"),
         QStringLiteral("<BR><HR><BR>"),
         QStringLiteral("<H2>") + heading1 + QStringLiteral("</H2><BR>"),
-        QStringLiteral("<UL><BR>") + text1 + QStringLiteral("<BR><BR><IMG SRC=") + ImageSource(image1) +
+        QStringLiteral("<UL><BR>") + text1 + QStringLiteral("<BR><BR><IMG SRC=") + image1 +
             QStringLiteral("><BR></UL>"),
         QStringLiteral("<HR><BR>"),
         QStringLiteral("<H2>") + heading2 + QStringLiteral("</H2><BR>"),
-        QStringLiteral("<UL><BR>") + text2 + QStringLiteral("<BR><BR><IMG SRC=") + ImageSource(image2) +
+        QStringLiteral("<UL><BR>") + text2 + QStringLiteral("<BR><BR><IMG SRC=") + image2 +
             QStringLiteral("><BR></UL>"),
         QStringLiteral("<HR>"),
         QStringLiteral("<BR>") + summary,
@@ -173,15 +173,15 @@ void Form12::addtext(const QString& A)
 
 void Form12::LocateImageLink1()
 {
-    LocateImageLink(Text7);
+    LocateImageLink(Text7, m_pickedImage1);
 }
 
 void Form12::LocateImageLink2()
 {
-    LocateImageLink(Text8);
+    LocateImageLink(Text8, m_pickedImage2);
 }
 
-void Form12::LocateImageLink(platform::TextBox* box)
+void Form12::LocateImageLink(platform::TextBox* box, QString& picked)
 {
     // Asked through the prompter with the common dialog's settings, because ShowOpen keeps its
     // FileName on a cancel and so cannot tell a cancel from the same file picked again.
@@ -190,13 +190,20 @@ void Form12::LocateImageLink(platform::TextBox* box)
     if (chosen.isEmpty())
         return; // cancelled or failed: the box keeps what it holds
     CommonDialog1.FileName = chosen;
-    box->SetText(FileNameFromPath(chosen));
+    picked = FileNameFromPath(chosen);
+    box->SetText(picked);
+}
+
+QString Form12::imageLink(const platform::TextBox* box) const
+{
+    const QString& picked = box == Text7 ? m_pickedImage1 : m_pickedImage2;
+    return box->Text() == picked ? ImageSource(picked) : box->Text();
 }
 
 void Form12::GenerateDocument()
 {
-    const QStringList pieces = DocumentPieces(Text1->Text(), Text2->Text(), Text3->Text(), Text7->Text(),
-                                              Text4->Text(), Text5->Text(), Text8->Text(), Text6->Text());
+    const QStringList pieces = DocumentPieces(Text1->Text(), Text2->Text(), Text3->Text(), imageLink(Text7),
+                                              Text4->Text(), Text5->Text(), imageLink(Text8), Text6->Text());
     for (const QString& piece : pieces)
         addtext(piece);
     hide();

@@ -11,11 +11,12 @@
 #include <QLabel>
 #include <QStringList>
 
-// An image's file name as the value of SRC: as it is, or in double quotes (a quote inside as
+// A picked file's name as the value of SRC: as it is, or in double quotes (a quote inside as
 // &quot;) when it holds a blank, a double quote, "<" or ">", so that the tag stays one whole tag.
 QString ImageSource(const QString& name);
 
-// The starter page in the pieces it is written in, one addtext each, from the eight answers.
+// The starter page in the pieces it is written in, one addtext each, from the eight answers. The
+// image answers follow SRC= as they are given.
 QStringList DocumentPieces(const QString& title, const QString& heading1, const QString& text1,
                            const QString& image1, const QString& heading2, const QString& text2,
                            const QString& image2, const QString& summary);
@@ -62,10 +63,16 @@ private:
     void connectHandlers();
     void LocateImageLink1();
     void LocateImageLink2();
-    // The bare name of a file picked in the open dialog into box; a cancel leaves the box as it is.
-    void LocateImageLink(platform::TextBox* box);
+    // The bare name of a file picked in the open dialog into box and into picked; a cancel leaves
+    // both as they are.
+    void LocateImageLink(platform::TextBox* box, QString& picked);
     void GenerateDocument();
     void CancelDocumentWizard();
+    // What follows SRC= for an image box: the quoted name while the box holds the name Locate put
+    // into it, otherwise the box's text exactly as typed.
+    QString imageLink(const platform::TextBox* box) const;
 
     Documents& m_documents;
+    QString m_pickedImage1; // the bare name Locate last put into Text7
+    QString m_pickedImage2; // the bare name Locate last put into Text8
 };

@@ -208,6 +208,42 @@ TEST_F(DocumentWizard, LocatePutsThePickedFilesBareNameInItsBox)
         "<UL><BR>The second paragraph of text on your page<BR><BR><IMG SRC=\"My Photo.jpg\"><BR></UL>"));
 }
 
+TEST_F(DocumentWizard, APickedNameIsQuotedWhereTypedImageTextGoesInAsTyped)
+{
+    Form12* wizard = Run();
+    ASSERT_TRUE(wizard);
+    const struct
+    {
+        const char* picked; // the file Locate picks first, "" for none
+        const char* typed;  // then typed at the end of the box
+        const char* image;  // the first image's tag in the page
+    } cases[] = {
+        {"", "\"my pic.gif\"", "<IMG SRC=\"my pic.gif\">"},
+        {"", "pic.gif ALT=\"Logo\"", "<IMG SRC=pic.gif ALT=\"Logo\">"},
+        {"", "my pic.gif", "<IMG SRC=my pic.gif>"},
+        {"/pictures/sunset.gif", "", "<IMG SRC=sunset.gif>"},
+        {"C:\\Pictures\\My Photo.jpg", "", "<IMG SRC=\"My Photo.jpg\">"},
+        {"/pictures/say\"cheese\".png", "", "<IMG SRC=\"say&quot;cheese&quot;.png\">"},
+        {"/pictures/a<b>.png", "", "<IMG SRC=\"a<b>.png\">"},
+        {"C:\\Pictures\\My Photo.jpg", " ALT=\"Me\"", "<IMG SRC=My Photo.jpg ALT=\"Me\">"},
+    };
+    for (const auto& c : cases) {
+        wizard->Text7->SetText(QString());
+        if (*c.picked) {
+            prompts->ExpectOpen(QString::fromLatin1(c.picked));
+            Click(wizard->Command3);
+        }
+        wizard->Text7->end(false);
+        QTest::keyClicks(wizard->Text7, c.typed);
+        Click(wizard->Command1);
+        EXPECT_TRUE(ActiveDocument()->Text1->Text().contains(
+            QStringLiteral("<UL><BR>The first paragraph of text<BR><BR>") + QString::fromLatin1(c.image) +
+            QStringLiteral("<BR></UL>")))
+            << c.image;
+        ASSERT_EQ(Run(), wizard); // a new page, the same answers
+    }
+}
+
 TEST(ImageSource, QuotesOnlyNamesThatWouldBreakTheTag)
 {
     const struct
