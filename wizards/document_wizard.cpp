@@ -1,20 +1,23 @@
 #include "wizards/document_wizard.h"
 
 #include "documents/shared_state.h"
+#include "platform/look.h"
 #include "platform/pictures.h"
 #include "platform/prompts.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
 constexpr QSize kPictureSize(100, 300); // the picture's design size, stretched to its control
 
-QFrame* MakePanel(QWidget* parent)
+QLabel* MakePicture(QWidget* parent)
 {
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return panel;
+    auto* picture = new QLabel(parent);
+    picture->setScaledContents(true);
+    picture->setPixmap(Picture(QStringLiteral("document-wizard")).pixmap(kPictureSize));
+    return picture;
 }
 
 // A label with its caption at the top left, or at the top right wrapping within its width (the
@@ -27,10 +30,14 @@ QLabel* MakeLabel(const char* caption, QWidget* parent, Qt::Alignment side = Qt:
     return label;
 }
 
+// An answer box with its starting text. Tab and Shift+Tab go on to the next answer from a
+// paragraph box too; a paragraph takes no tab.
 template <class Box> Box* MakeBox(const char* text, QWidget* parent)
 {
     auto* box = new Box(parent);
     box->SetText(QString::fromLatin1(text));
+    if constexpr (std::is_same_v<Box, platform::MultiLineTextBox>)
+        box->setTabChangesFocus(true);
     return box;
 }
 
@@ -75,11 +82,11 @@ QStringList DocumentPieces(const QString& title, const QString& heading1, const 
 Form12::Form12(Documents& documents, QWidget* parent)
     : platform::Form(QStringLiteral("Document Wizard"), {3870, 3360, 9450, 6705}, parent,
                      platform::Form::Border::FixedToolWindow),
-      SSPanel3(MakePanel(this)), Image1(new QLabel(SSPanel3)),
-      SSPanel1(new QLabel(QStringLiteral(" Please answer the following questions and a suitable HTML "
-                                         "document will be created for you."),
-                          this)),
-      SSPanel2(MakePanel(this)), Label1(MakeLabel("Title", SSPanel2)),
+      SSPanel3(platform::RaisedPanel(this)), Image1(MakePicture(SSPanel3)),
+      SSPanel1(platform::RaisedPanel(QStringLiteral(" Please answer the following questions and a suitable "
+                                                    "HTML document will be created for you."),
+                                     this)),
+      SSPanel2(platform::RaisedPanel(this)), Label1(MakeLabel("Title", SSPanel2)),
       Text1(MakeBox<platform::TextBox>("The Document Title goes here", SSPanel2)),
       Label2(MakeLabel("Heading 1", SSPanel2)),
       Text2(MakeBox<platform::TextBox>("The First heading on your page", SSPanel2)),
@@ -100,60 +107,55 @@ Form12::Form12(Documents& documents, QWidget* parent)
       Command1(new platform::CommandButton(QStringLiteral("&OK"), this)),
       Command2(new platform::CommandButton(QStringLiteral("&Cancel"), this)), m_documents(documents)
 {
+    platform::SetFaceColour(this, platform::DialogGrey());
     placeControls();
+    widenCaptions();
     connectHandlers();
 }
 
 void Form12::placeControls()
 {
-    using platform::PlaceTwips;
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    // A control inside a panel is placed within that panel.
+    platform::PlaceControls({
+        {SSPanel3, 60, 60, 1395, 5835},
+        // within SSPanel3
+        {Image1, 60, 60, 1260, 5715},
+        // on the form
+        {SSPanel1, 1500, 60, 7935, 435},
+        {SSPanel2, 1500, 540, 7935, 5355},
+        // within SSPanel2
+        {Label1, 120, 180, 435, 315},
+        {Text1, 660, 120, 4635, 375},
+        {Label2, 120, 720, 915, 255},
+        {Text2, 1140, 660, 4155, 375},
+        {Label3, 120, 1320, 975, 315},
+        {Text3, 1140, 1200, 4155, 975},
+        {Label7, 120, 2340, 735, 435},
+        {Text7, 1140, 2340, 3255, 375},
+        {Command3, 4440, 2340, 855, 375},
+        {Label4, 120, 2940, 915, 315},
+        {Text4, 1140, 2940, 4155, 315},
+        {Label5, 120, 3420, 915, 255},
+        {Text5, 1140, 3420, 4155, 1215},
+        {Label8, 180, 4740, 735, 435},
+        {Text8, 1140, 4740, 3255, 375},
+        {Command4, 4440, 4740, 855, 375},
+        {Label6, 5460, 120, 2295, 255},
+        {Text6, 5460, 420, 2235, 1635},
+        // on the form
+        {Command1, 7500, 6060, 675, 435},
+        {Command2, 8280, 6060, 1155, 435},
+    });
+}
 
-    PlaceTwips(SSPanel3, 60, 60, 1395, 5835);
-    PlaceTwips(Image1, 60, 60, 1260, 5715);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(Picture(QStringLiteral("document-wizard")).pixmap(kPictureSize));
-
-    PlaceTwips(SSPanel1, 1500, 60, 7935, 435);
-    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SSPanel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    PlaceTwips(SSPanel2, 1500, 540, 7935, 5355);
-    PlaceTwips(Label1, 120, 180, 435, 315);
-    PlaceTwips(Text1, 660, 120, 4635, 375);
-    PlaceTwips(Label2, 120, 720, 915, 255);
-    PlaceTwips(Text2, 1140, 660, 4155, 375);
-    PlaceTwips(Label3, 120, 1320, 975, 315);
-    PlaceTwips(Text3, 1140, 1200, 4155, 975);
-    PlaceTwips(Label7, 120, 2340, 735, 435);
-    PlaceTwips(Text7, 1140, 2340, 3255, 375);
-    PlaceTwips(Command3, 4440, 2340, 855, 375);
-    PlaceTwips(Label4, 120, 2940, 915, 315);
-    PlaceTwips(Text4, 1140, 2940, 4155, 315);
-    PlaceTwips(Label5, 120, 3420, 915, 255);
-    PlaceTwips(Text5, 1140, 3420, 4155, 1215);
-    PlaceTwips(Label8, 180, 4740, 735, 435);
-    PlaceTwips(Text8, 1140, 4740, 3255, 375);
-    PlaceTwips(Command4, 4440, 4740, 855, 375);
-    PlaceTwips(Label6, 5460, 120, 2295, 255);
-    PlaceTwips(Text6, 5460, 420, 2235, 1635);
-    // A one-line caption wider than its place in the dialog font widens its label, as far as the
-    // panel's inside allows, so that it shows whole.
+void Form12::widenCaptions()
+{
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6}) {
         const int room = SSPanel2->contentsRect().right() + 1 - label->x();
         const int needed = label->sizeHint().width();
         if (needed > label->width())
             label->resize(std::min(needed, std::max(room, label->width())), label->height());
     }
-    // Tab and Shift+Tab go on to the next answer from a paragraph box too; a paragraph takes no tab.
-    for (platform::MultiLineTextBox* box : {Text3, Text5, Text6})
-        box->setTabChangesFocus(true);
-
-    PlaceTwips(Command1, 7500, 6060, 675, 435);
-    PlaceTwips(Command2, 8280, 6060, 1155, 435);
 }
 
 void Form12::connectHandlers()

@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QString>
 #include <QStringList>
 
 // A picked file's name as the value of SRC: as it is, or in double quotes (a quote inside as
@@ -27,30 +28,30 @@ class Form12 final : public platform::Form
 public:
     explicit Form12(Documents& documents, QWidget* parent = nullptr);
 
-    QFrame* const SSPanel3;
-    QLabel* const Image1;
-    QLabel* const SSPanel1; // the instruction line
-    QFrame* const SSPanel2;
-    QLabel* const Label1;
-    platform::TextBox* const Text1; // title
-    QLabel* const Label2;
-    platform::TextBox* const Text2; // first heading
-    QLabel* const Label3;
-    platform::MultiLineTextBox* const Text3; // first paragraph
-    QLabel* const Label7;
-    platform::TextBox* const Text7; // first image
-    platform::CommandButton* const Command3;
-    QLabel* const Label4;
-    platform::TextBox* const Text4; // second heading
-    QLabel* const Label5;
-    platform::MultiLineTextBox* const Text5; // second paragraph
-    QLabel* const Label8;
-    platform::TextBox* const Text8; // second image
-    platform::CommandButton* const Command4;
-    QLabel* const Label6;
-    platform::MultiLineTextBox* const Text6; // summing-up paragraph
-    platform::CommandButton* const Command1;
-    platform::CommandButton* const Command2;
+    QFrame* const SSPanel3;                  // frames the picture
+    QLabel* const Image1;                    // a decorative picture
+    QLabel* const SSPanel1;                  // the instruction line
+    QFrame* const SSPanel2;                  // holds the labels, boxes and Locate buttons
+    QLabel* const Label1;                    // names the title box
+    platform::TextBox* const Text1;          // the title box
+    QLabel* const Label2;                    // names the first heading box
+    platform::TextBox* const Text2;          // the first heading box
+    QLabel* const Label3;                    // names the first paragraph box
+    platform::MultiLineTextBox* const Text3; // the first paragraph box
+    QLabel* const Label7;                    // names the first image box
+    platform::TextBox* const Text7;          // the first image box
+    platform::CommandButton* const Command3; // Locate: a picked file's name into the first image box
+    QLabel* const Label4;                    // names the second heading box
+    platform::TextBox* const Text4;          // the second heading box
+    QLabel* const Label5;                    // names the second paragraph box
+    platform::MultiLineTextBox* const Text5; // the second paragraph box
+    QLabel* const Label8;                    // names the second image box
+    platform::TextBox* const Text8;          // the second image box
+    platform::CommandButton* const Command4; // Locate: a picked file's name into the second image box
+    QLabel* const Label6;                    // names the summing-up box
+    platform::MultiLineTextBox* const Text6; // the summing-up paragraph box
+    platform::CommandButton* const Command1; // OK: writes the page into the active page and hides
+    platform::CommandButton* const Command2; // Cancel: hides the wizard
 
     // The open dialog of both Locate buttons; its FileName is the path last chosen in it.
     platform::CommonDialog CommonDialog1;
@@ -60,6 +61,9 @@ public:
 
 private:
     void placeControls();
+    // A one-line caption wider than its place in the dialog font widens its label, as far as the
+    // panel's inside allows, so that it shows whole.
+    void widenCaptions();
     void connectHandlers();
     void LocateImageLink1();
     void LocateImageLink2();
