@@ -1,6 +1,7 @@
 #include "wizards/colour_wizard.h"
 
 #include "documents/shared_state.h"
+#include "platform/look.h"
 #include "platform/values.h"
 
 #include <array>
@@ -30,13 +31,6 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
-QFrame* MakePanel(QWidget* parent)
-{
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return panel;
-}
-
 // A label with its caption at the top left.
 QLabel* MakeLabel(const char* caption, QWidget* parent)
 {
@@ -45,21 +39,54 @@ QLabel* MakeLabel(const char* caption, QWidget* parent)
     return label;
 }
 
+// A sunken white box: the value label and the preview.
+template <class Box> Box* SunkenWhite(Box* box)
+{
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::SetFaceColour(box, Qt::white);
+    return box;
+}
+
+// The tab strip's row of tabs, one a colour slot, the first selected.
+QTabBar* MakeTabStrip(QWidget* parent)
+{
+    auto* strip = new QTabBar(parent);
+    for (const Tab& tab : kTabs) {
+        const int index = strip->addTab(QString::fromLatin1(tab.caption));
+        strip->setTabData(index, QString::fromLatin1(tab.key));
+        strip->setTabToolTip(index, QString::fromLatin1(tab.toolTip));
+    }
+    strip->setCurrentIndex(0);
+    strip->setDrawBase(false);
+    strip->setUsesScrollButtons(false);
+    return strip;
+}
+
+// The tab strip's page, below its tabs and beneath the panels that lie on it.
+QFrame* MakeTabPage(QWidget* parent)
+{
+    auto* page = new QFrame(parent);
+    page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    page->lower();
+    return page;
+}
+
 } // namespace
 
 Form6::Form6(Documents& documents, QWidget* parent)
     : platform::Form(QStringLiteral("Color Wizard"), {3000, 3000, 6240, 4755}, parent,
                      platform::Form::Border::Fixed),
-      TabStrip1(new QTabBar(this)), SSPanel1(MakePanel(this)),
-      Label5(MakeLabel("Hex Triplet RGB Code:", SSPanel1)), Label6(MakeLabel("0", SSPanel1)),
-      Command3(new platform::CommandButton(QStringLiteral("&Change"), SSPanel1)), SSPanel2(MakePanel(this)),
-      Picture1(new QFrame(SSPanel2)), Label1(MakeLabel("Foreground Text", Picture1)),
-      Label2(MakeLabel("Visited Links", Picture1)), Label4(MakeLabel("Active Links", Picture1)),
-      Label3(MakeLabel("Unvisited Links", Picture1)),
+      TabStrip1(MakeTabStrip(this)), SSPanel1(platform::RaisedPanel(this)),
+      Label5(MakeLabel("Hex Triplet RGB Code:", SSPanel1)), Label6(SunkenWhite(MakeLabel("0", SSPanel1))),
+      Command3(new platform::CommandButton(QStringLiteral("&Change"), SSPanel1)),
+      SSPanel2(platform::RaisedPanel(this)), Picture1(SunkenWhite(new QFrame(SSPanel2))),
+      Label1(MakeLabel("Foreground Text", Picture1)), Label2(MakeLabel("Visited Links", Picture1)),
+      Label4(MakeLabel("Active Links", Picture1)), Label3(MakeLabel("Unvisited Links", Picture1)),
       Command1(new platform::CommandButton(QStringLiteral("C&reate Body Statement"), this)),
-      Command2(new platform::CommandButton(QStringLiteral("&Close"), this)), m_tabPage(new QFrame(this)),
+      Command2(new platform::CommandButton(QStringLiteral("&Close"), this)), m_tabPage(MakeTabPage(this)),
       m_documents(documents)
 {
+    platform::SetFaceColour(this, platform::DialogGrey());
     placeControls();
     ResetColours();
     connectHandlers();
@@ -67,47 +94,38 @@ Form6::Form6(Documents& documents, QWidget* parent)
 
 void Form6::placeControls()
 {
-    using platform::PlaceTwips;
-    using platform::Twips;
-    SetColour(this, QPalette::Window, QColor(192, 192, 192));
-    setAutoFillBackground(true);
+    placeTabStrip();
+    // A control inside a panel or the preview is placed within it.
+    platform::PlaceControls({
+        {SSPanel1, 300, 720, 2535, 3015},
+        // within SSPanel1
+        {Label5, 120, 120, 2235, 255},
+        {Label6, 120, 420, 1575, 315},
+        {Command3, 1380, 840, 975, 315},
+        // on the form
+        {SSPanel2, 2940, 720, 3015, 3015},
+        // within SSPanel2
+        {Picture1, 180, 180, 2655, 2655},
+        // within Picture1
+        {Label1, 60, 60, 2415, 315},
+        {Label2, 60, 300, 2475, 375},
+        {Label4, 60, 540, 2475, 315},
+        {Label3, 60, 780, 2475, 435},
+        // on the form
+        {Command1, 3000, 4260, 2055, 315},
+        {Command2, 5160, 4260, 915, 315},
+    });
+}
 
-    for (const Tab& tab : kTabs) {
-        const int index = TabStrip1->addTab(QString::fromLatin1(tab.caption));
-        TabStrip1->setTabData(index, QString::fromLatin1(tab.key));
-        TabStrip1->setTabToolTip(index, QString::fromLatin1(tab.toolTip));
-    }
-    TabStrip1->setCurrentIndex(0);
-    TabStrip1->setDrawBase(false);
-    TabStrip1->setUsesScrollButtons(false);
-    // The strip is its row of tabs and, below them, the page on which the panels lie.
+void Form6::placeTabStrip()
+{
+    using platform::Twips;
+    // The strip, 60, 120, 6015 x 3915 twips, is its row of tabs at their own height and, below
+    // them, the page on which the panels lie.
     const int tabsHeight = TabStrip1->sizeHint().height();
     TabStrip1->setGeometry(Twips(60), Twips(120), Twips(6015), tabsHeight);
-    m_tabPage->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     m_tabPage->setGeometry(Twips(60), Twips(120) + tabsHeight, Twips(6015),
                            Twips(120 + 3915) - Twips(120) - tabsHeight);
-    m_tabPage->lower();
-
-    PlaceTwips(SSPanel1, 300, 720, 2535, 3015);
-    PlaceTwips(Label5, 120, 120, 2235, 255);
-    PlaceTwips(Label6, 120, 420, 1575, 315);
-    Label6->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SetColour(Label6, QPalette::Window, Qt::white);
-    Label6->setAutoFillBackground(true);
-    PlaceTwips(Command3, 1380, 840, 975, 315);
-
-    PlaceTwips(SSPanel2, 2940, 720, 3015, 3015);
-    PlaceTwips(Picture1, 180, 180, 2655, 2655);
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SetColour(Picture1, QPalette::Window, Qt::white);
-    Picture1->setAutoFillBackground(true);
-    PlaceTwips(Label1, 60, 60, 2415, 315);
-    PlaceTwips(Label2, 60, 300, 2475, 375);
-    PlaceTwips(Label4, 60, 540, 2475, 315);
-    PlaceTwips(Label3, 60, 780, 2475, 435);
-
-    PlaceTwips(Command1, 3000, 4260, 2055, 315);
-    PlaceTwips(Command2, 5160, 4260, 915, 315);
 }
 
 void Form6::connectHandlers()
