@@ -1,5 +1,6 @@
 #include "wizards/image_map_wizard.h"
 
+#include "platform/look.h"
 #include "platform/pictures.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -35,18 +36,40 @@ QString Plain(double value)
     return text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
 }
 
-QFrame* Panel(QWidget* parent)
+// A tool button showing its tool's picture, named after the tool for screen readers.
+platform::PictureButton* ToolButton(const char* picture, const char* name, QWidget* parent)
 {
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* button = new platform::PictureButton(parent);
+    button->setIcon(Picture(QString::fromLatin1(picture)));
+    button->setIconSize(QSize(20, 20));
+    button->setAccessibleName(QString::fromLatin1(name));
+    return button;
+}
+
+// The current tool's name, centred in a raised panel; the rectangle tool is the first.
+QLabel* ToolName(QWidget* parent)
+{
+    QLabel* panel = platform::RaisedPanel(QStringLiteral("Rectangle"), parent);
+    panel->setAlignment(Qt::AlignCenter);
     return panel;
 }
 
-QLabel* RightAligned(const char* caption, QWidget* parent)
+// The AREA lines' list, in a small face, one line selected at a time.
+QListWidget* AreaList(QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
+    auto* list = new QListWidget(parent);
+    QFont small(QStringLiteral("Small Fonts"));
+    small.setPointSizeF(5.25);
+    list->setFont(small);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+platform::TextBox* MakeBox(const QString& text, QWidget* parent)
+{
+    auto* box = new platform::TextBox(parent);
+    box->SetText(text);
+    return box;
 }
 
 } // namespace
@@ -88,14 +111,17 @@ QString MapText(const QString& mapName, const QStringList& areas, const QString&
 
 Form9::Form9(Documents& documents, QWidget* parent)
     : platform::Form(QStringLiteral("Image Map Wizard"), {3915, 4305, 8820, 6000}, parent),
-      SSPanel3(Panel(this)), SSCommand2(new platform::PictureButton(SSPanel3)),
-      SSCommand1(new platform::PictureButton(SSPanel3)), SSCommand3(new platform::PictureButton(SSPanel3)),
-      SSCommand4(new platform::PictureButton(SSPanel3)),
-      Command5(new platform::CommandButton(QStringLiteral("new"), SSPanel3)),
-      SSPanel4(new QLabel(QStringLiteral("Rectangle"), SSPanel3)), SSPanel2(Panel(this)),
-      Picture1(new platform::PictureBox(SSPanel2)), SSPanel1(Panel(this)), List1(new QListWidget(SSPanel1)),
-      Label1(RightAligned("Map Name:", this)), Text1(new platform::TextBox(this)),
-      Label2(RightAligned("GIF Filename:", this)), Text2(new platform::TextBox(this)),
+      SSPanel3(platform::RaisedPanel(this)), SSCommand2(ToolButton("map-rectangle", "Rectangle", SSPanel3)),
+      SSCommand1(ToolButton("map-circle", "Circle", SSPanel3)),
+      SSCommand3(ToolButton("map-polygon", "Polygon", SSPanel3)),
+      SSCommand4(ToolButton("map-cross", "Delete", SSPanel3)),
+      Command5(new platform::CommandButton(QStringLiteral("new"), SSPanel3)), SSPanel4(ToolName(SSPanel3)),
+      SSPanel2(platform::RaisedPanel(this)), Picture1(new platform::PictureBox(SSPanel2)),
+      SSPanel1(platform::RaisedPanel(this)), List1(AreaList(SSPanel1)),
+      Label1(platform::RightAlignedLabel(QStringLiteral("Map Name:"), this)),
+      Text1(MakeBox(QStringLiteral("Map000"), this)),
+      Label2(platform::RightAlignedLabel(QStringLiteral("GIF Filename:"), this)),
+      Text2(new platform::TextBox(this)),
       Command1(new platform::CommandButton(QStringLiteral("Loca&te"), this)),
       Command2(new platform::CommandButton(QStringLiteral("&Load"), this)),
       Command3(new platform::CommandButton(QStringLiteral("&Create Code"), this)),
@@ -110,51 +136,30 @@ Form9::Form9(Documents& documents, QWidget* parent)
 
 void Form9::placeControls()
 {
-    using platform::PlaceTwips;
-    PlaceTwips(SSPanel3, 60, 60, 8655, 495);
-    const struct
-    {
-        platform::PictureButton* button;
-        const char* picture;
-        const char* name;
-    } tools[] = {
-        {SSCommand2, "map-rectangle", "Rectangle"},
-        {SSCommand1, "map-circle", "Circle"},
-        {SSCommand3, "map-polygon", "Polygon"},
-        {SSCommand4, "map-cross", "Delete"},
-    };
-    for (const auto& tool : tools) {
-        tool.button->setIcon(Picture(QString::fromLatin1(tool.picture)));
-        tool.button->setIconSize(QSize(20, 20));
-        tool.button->setAccessibleName(QString::fromLatin1(tool.name));
-    }
-    PlaceTwips(SSCommand2, 60, 60, 435, 375);
-    PlaceTwips(SSCommand1, 540, 60, 435, 375);
-    PlaceTwips(SSCommand3, 1020, 60, 435, 375);
-    PlaceTwips(SSCommand4, 1500, 60, 375, 375);
-    PlaceTwips(Command5, 1920, 60, 435, 375);
-    SSPanel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SSPanel4->setAlignment(Qt::AlignCenter);
-    PlaceTwips(SSPanel4, 7740, 60, 855, 375);
-
-    PlaceTwips(SSPanel2, 60, 660, 5835, 4275);
-    PlaceTwips(Picture1, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
-    PlaceTwips(SSPanel1, 6000, 660, 2715, 4275);
-    PlaceTwips(List1, 120, 120, 2475, 3900);
-    QFont small(QStringLiteral("Small Fonts"));
-    small.setPointSizeF(5.25);
-    List1->setFont(small);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-
-    PlaceTwips(Label1, 60, 5100, 1155, 315);
-    PlaceTwips(Text1, 1320, 5040, 1815, 345);
-    Text1->SetText(QStringLiteral("Map000"));
-    PlaceTwips(Label2, 3300, 5100, 1335, 255);
-    PlaceTwips(Text2, 4740, 5040, 1695, 345);
-    PlaceTwips(Command1, 6540, 5040, 1035, 375);
-    PlaceTwips(Command2, 7620, 5040, 855, 375);
-    PlaceTwips(Command3, 6540, 5460, 1035, 435);
-    PlaceTwips(Command4, 7620, 5460, 855, 435);
+    // A control inside a panel is placed within that panel.
+    platform::PlaceControls({
+        {SSPanel3, 60, 60, 8655, 495},
+        // within SSPanel3, the tool bar
+        {SSCommand2, 60, 60, 435, 375},
+        {SSCommand1, 540, 60, 435, 375},
+        {SSCommand3, 1020, 60, 435, 375},
+        {SSCommand4, 1500, 60, 375, 375},
+        {Command5, 1920, 60, 435, 375},
+        {SSPanel4, 7740, 60, 855, 375},
+        // on the form
+        {SSPanel2, 60, 660, 5835, 4275},
+        {Picture1, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight}, // within SSPanel2
+        {SSPanel1, 6000, 660, 2715, 4275},
+        {List1, 120, 120, 2475, 3900}, // within SSPanel1
+        {Label1, 60, 5100, 1155, 315},
+        {Text1, 1320, 5040, 1815, 345},
+        {Label2, 3300, 5100, 1335, 255},
+        {Text2, 4740, 5040, 1695, 345},
+        {Command1, 6540, 5040, 1035, 375},
+        {Command2, 7620, 5040, 855, 375},
+        {Command3, 6540, 5460, 1035, 435},
+        {Command4, 7620, 5460, 855, 435},
+    });
 }
 
 void Form9::connectHandlers()

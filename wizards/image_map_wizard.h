@@ -43,25 +43,25 @@ class Form9 final : public platform::Form
 public:
     explicit Form9(Documents& documents, QWidget* parent = nullptr);
 
-    QFrame* const SSPanel3;                    // tool bar
-    platform::PictureButton* const SSCommand2; // rectangle tool
-    platform::PictureButton* const SSCommand1; // circle tool
-    platform::PictureButton* const SSCommand3; // polygon tool
-    platform::PictureButton* const SSCommand4; // delete the selected line
-    platform::CommandButton* const Command5;   // remove all lines
+    QFrame* const SSPanel3;                    // the tool bar
+    platform::PictureButton* const SSCommand2; // the rectangle tool
+    platform::PictureButton* const SSCommand1; // the circle tool
+    platform::PictureButton* const SSCommand3; // the polygon tool, which starts a new polygon
+    platform::PictureButton* const SSCommand4; // Delete: removes the selected line
+    platform::CommandButton* const Command5;   // new: removes all lines
     QLabel* const SSPanel4;                    // the current tool's name
-    QFrame* const SSPanel2;
-    platform::PictureBox* const Picture1;
-    QFrame* const SSPanel1;
-    QListWidget* const List1; // the AREA lines
-    QLabel* const Label1;
-    platform::TextBox* const Text1; // map name
-    QLabel* const Label2;
-    platform::TextBox* const Text2; // image file name
-    platform::CommandButton* const Command1;
-    platform::CommandButton* const Command2;
-    platform::CommandButton* const Command3;
-    platform::CommandButton* const Command4;
+    QFrame* const SSPanel2;                    // frames the picture
+    platform::PictureBox* const Picture1;      // the image, drawn on with the tools
+    QFrame* const SSPanel1;                    // frames the list
+    QListWidget* const List1;                  // the AREA lines
+    QLabel* const Label1;                      // names the map name box
+    platform::TextBox* const Text1;            // the map name
+    QLabel* const Label2;                      // names the image file box
+    platform::TextBox* const Text2;            // the image's file name, as the page links to it
+    platform::CommandButton* const Command1;   // Locate: picks the image, loads it and advises
+    platform::CommandButton* const Command2;   // Load: shows the image Text2 names
+    platform::CommandButton* const Command3;   // Create Code: the map into the page, then hides
+    platform::CommandButton* const Command4;   // Close: hides the wizard
 
 private:
     void placeControls();
