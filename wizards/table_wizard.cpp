@@ -1,6 +1,7 @@
 #include "wizards/table_wizard.h"
 
 #include "documents/shared_state.h"
+#include "platform/look.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/values.h"
@@ -20,11 +21,31 @@ QString CellText(const platform::Grid* grid, int row, int col)
     return cell ? cell->text() : QString();
 }
 
-QLabel* RightAligned(const char* caption, QWidget* parent)
+// The instruction line, in a larger face, centred in a sunken frame.
+QLabel* InstructionLine(QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* label = new QLabel(
+        QStringLiteral(
+            "The table wizard will help you create a table by entering dimensions and data below."),
+        parent);
+    label->setFont(platform::DialogFont(9.75));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+QCheckBox* HeadingsCheck(QWidget* parent)
+{
+    auto* check = new QCheckBox(QStringLiteral("Use Headings"), parent);
+    check->setChecked(true);
+    return check;
+}
+
+platform::TextBox* MakeBox(const QString& text, QWidget* parent)
+{
+    auto* box = new platform::TextBox(parent);
+    box->SetText(text);
+    return box;
 }
 
 } // namespace
@@ -66,15 +87,15 @@ QStringList TableFragments(const QString& border, const QString& background, boo
 
 Form15::Form15(Documents& documents, QWidget* parent)
     : platform::Form(QStringLiteral("Table Wizard"), {2370, 2205, 7935, 6495}, parent),
-      Label1(new QLabel(
-          QStringLiteral(
-              "The table wizard will help you create a table by entering dimensions and data below."),
-          this)),
-      Frame1(new QGroupBox(QStringLiteral("Dimensions"), this)), Label2(RightAligned("Rows (Y)", Frame1)),
-      Text1(new platform::TextBox(Frame1)), Label3(RightAligned("Columns (X)", Frame1)),
-      Text2(new platform::TextBox(Frame1)), Check1(new QCheckBox(QStringLiteral("Use Headings"), Frame1)),
-      Label4(RightAligned("Border", Frame1)), Text3(new platform::TextBox(Frame1)),
-      Label5(RightAligned("Background", Frame1)), Text4(new platform::TextBox(Frame1)),
+      Label1(InstructionLine(this)), Frame1(new QGroupBox(QStringLiteral("Dimensions"), this)),
+      Label2(platform::RightAlignedLabel(QStringLiteral("Rows (Y)"), Frame1)),
+      Text1(new platform::TextBox(Frame1)),
+      Label3(platform::RightAlignedLabel(QStringLiteral("Columns (X)"), Frame1)),
+      Text2(new platform::TextBox(Frame1)), Check1(HeadingsCheck(Frame1)),
+      Label4(platform::RightAlignedLabel(QStringLiteral("Border"), Frame1)),
+      Text3(MakeBox(QStringLiteral("0"), Frame1)),
+      Label5(platform::RightAlignedLabel(QStringLiteral("Background"), Frame1)),
+      Text4(MakeBox(QStringLiteral("#FFFFFF"), Frame1)),
       Frame2(new QGroupBox(QStringLiteral("Headings"), this)), Grid1(new platform::Grid(Frame2)),
       Frame3(new QGroupBox(QStringLiteral("Data"), this)), Grid2(new platform::Grid(Frame3)),
       Command1(new platform::CommandButton(QStringLiteral("Cr&eate"), this)),
@@ -86,31 +107,28 @@ Form15::Form15(Documents& documents, QWidget* parent)
 
 void Form15::placeControls()
 {
-    Label1->setFont(platform::DialogFont(9.75));
-    Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label1->setAlignment(Qt::AlignCenter);
-    platform::PlaceTwips(Label1, 60, 120, 7815, 315);
-
-    platform::PlaceTwips(Frame1, 60, 540, 7815, 975);
-    platform::PlaceTwips(Label2, 240, 240, 975, 315);
-    platform::PlaceTwips(Text1, 1320, 180, 915, 345);
-    platform::PlaceTwips(Label3, 2400, 240, 915, 255);
-    platform::PlaceTwips(Text2, 3480, 180, 855, 315);
-    platform::PlaceTwips(Check1, 4620, 180, 1515, 315);
-    Check1->setChecked(true);
-    platform::PlaceTwips(Label4, 240, 660, 975, 255);
-    platform::PlaceTwips(Text3, 1320, 600, 915, 285);
-    Text3->SetText(QStringLiteral("0"));
-    platform::PlaceTwips(Label5, 2400, 600, 915, 315);
-    platform::PlaceTwips(Text4, 3480, 600, 855, 285);
-    Text4->SetText(QStringLiteral("#FFFFFF"));
-
-    platform::PlaceTwips(Frame2, 60, 1560, 7815, 1275);
-    platform::PlaceTwips(Grid1, 120, 240, 7575, 735);
-    platform::PlaceTwips(Frame3, 60, 2880, 7815, 2835);
-    platform::PlaceTwips(Grid2, 120, 300, 7575, 2415);
-    platform::PlaceTwips(Command1, 6000, 5940, 915, 435);
-    platform::PlaceTwips(Command2, 7020, 5940, 855, 435);
+    // A control inside a frame is placed within that frame.
+    platform::PlaceControls({
+        {Label1, 60, 120, 7815, 315},
+        {Frame1, 60, 540, 7815, 975},
+        // within Frame1
+        {Label2, 240, 240, 975, 315},
+        {Text1, 1320, 180, 915, 345},
+        {Label3, 2400, 240, 915, 255},
+        {Text2, 3480, 180, 855, 315},
+        {Check1, 4620, 180, 1515, 315},
+        {Label4, 240, 660, 975, 255},
+        {Text3, 1320, 600, 915, 285},
+        {Label5, 2400, 600, 915, 315},
+        {Text4, 3480, 600, 855, 285},
+        // on the form
+        {Frame2, 60, 1560, 7815, 1275},
+        {Grid1, 120, 240, 7575, 735}, // within Frame2
+        {Frame3, 60, 2880, 7815, 2835},
+        {Grid2, 120, 300, 7575, 2415}, // within Frame3
+        {Command1, 6000, 5940, 915, 435},
+        {Command2, 7020, 5940, 855, 435},
+    });
 }
 
 void Form15::connectHandlers()

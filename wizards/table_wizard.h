@@ -35,23 +35,23 @@ class Form15 final : public platform::Form
 public:
     explicit Form15(Documents& documents, QWidget* parent = nullptr);
 
-    QLabel* const Label1;
-    QGroupBox* const Frame1;
-    QLabel* const Label2;
-    platform::TextBox* const Text1; // rows
-    QLabel* const Label3;
-    platform::TextBox* const Text2; // columns
-    QCheckBox* const Check1;
-    QLabel* const Label4;
-    platform::TextBox* const Text3; // border
-    QLabel* const Label5;
-    platform::TextBox* const Text4; // background
-    QGroupBox* const Frame2;
-    platform::Grid* const Grid1; // headings
-    QGroupBox* const Frame3;
-    platform::Grid* const Grid2; // data
-    platform::CommandButton* const Command1;
-    platform::CommandButton* const Command2;
+    QLabel* const Label1;                    // the instruction line
+    QGroupBox* const Frame1;                 // "Dimensions": the size, border and background
+    QLabel* const Label2;                    // names the rows box
+    platform::TextBox* const Text1;          // the rows: the data grid's row count
+    QLabel* const Label3;                    // names the columns box
+    platform::TextBox* const Text2;          // the columns: both grids' column count
+    QCheckBox* const Check1;                 // Use Headings: the heading row on or off
+    QLabel* const Label4;                    // names the border box
+    platform::TextBox* const Text3;          // the border, as the table tag's border value
+    QLabel* const Label5;                    // names the background box
+    platform::TextBox* const Text4;          // the background, as the table tag's bgcolor value
+    QGroupBox* const Frame2;                 // "Headings": frames the heading grid
+    platform::Grid* const Grid1;             // the headings, one a column
+    QGroupBox* const Frame3;                 // "Data": frames the data grid
+    platform::Grid* const Grid2;             // the cells
+    platform::CommandButton* const Command1; // Create: the table into the active page
+    platform::CommandButton* const Command2; // Close: hides the wizard
 
     // Puts A in place of the active page's selection; nothing when no page is open.
     void addtext(const QString& A);
