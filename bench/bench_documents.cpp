@@ -9,6 +9,7 @@
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
+#include "support/test_desktop.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -100,8 +101,7 @@ public:
     {
         auto prompts = std::make_unique<QuickPrompter>();
         m_prompts = prompts.get();
-        platform::SetPrompter(std::move(prompts));
-        platform::SetDriveRoot(m_root.path());
+        m_desktop->SetPrompter(std::move(prompts));
         ResetSharedState();
         m_main = std::make_unique<MDIForm1>();
         m_main->show();
@@ -119,7 +119,6 @@ public:
     {
         DropPage();
         m_main.reset();
-        platform::SetPrompter(nullptr);
     }
 
     const PageFile& File(int megabytes)
@@ -192,6 +191,7 @@ public:
 
 private:
     QTemporaryDir m_root;
+    testing_support::TestDesktop m_desktop{m_root.path()};
     QuickPrompter* m_prompts = nullptr;
     std::unique_ptr<MDIForm1> m_main;
     QSize m_textSize;

@@ -6,6 +6,7 @@
 #include "documents/shared_state.h"
 #include "platform/common_dialog.h"
 #include "platform/paths.h"
+#include "support/test_desktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,7 @@ void BM_SavePeakMemory(benchmark::State& state)
 {
     const int megabytes = int(state.range(0));
     QTemporaryDir root;
-    platform::SetDriveRoot(root.path());
+    testing_support::TestDesktop desktop(root.path());
     ResetSharedState();
     const QString path = root.filePath(QStringLiteral("page.html"));
     {
@@ -109,7 +110,6 @@ void BM_SavePeakMemory(benchmark::State& state)
     state.counters["before_save_MiB"] = beforeSave / kMebibyte;
     state.counters["save_peak_MiB"] = savePeak / kMebibyte;
     state.counters["save_over_open"] = openPeak > 0 ? savePeak / openPeak : 0;
-    platform::SetDriveRoot(QString());
 }
 BENCHMARK(BM_SavePeakMemory)
     ->Args({50, 0})
@@ -126,13 +126,12 @@ void BM_ResolveLongPath(benchmark::State& state)
     const bool existing = state.range(1) != 0;
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("Sub"));
-    platform::SetDriveRoot(root.path());
+    testing_support::TestDesktop desktop(root.path());
     const QString path = QLatin1Char('\\') + (existing ? QStringLiteral("SUB\\..\\").repeated(parts / 2)
                                                        : QStringLiteral("ab\\").repeated(parts));
     for (auto _ : state)
         benchmark::DoNotOptimize(platform::ResolvePath(path));
     state.counters["parts"] = parts;
-    platform::SetDriveRoot(QString());
 }
 BENCHMARK(BM_ResolveLongPath)
     ->Args({40000, 0})

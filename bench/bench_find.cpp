@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
+#include "support/test_desktop.h"
 
 #include <QTemporaryDir>
 
@@ -36,14 +37,13 @@ struct BigPage
 {
     BigPage()
     {
-        platform::SetDriveRoot(root.path()); // no settings file
-        platform::SetPrompter(std::make_unique<OkPrompter>());
         main = std::make_unique<MDIForm1>();
         page = main->documents().NewDocument();
         page->Text1->SetText(platform::DecodeDocument(GeneratedPage(50 << 20)).text);
         find = new Form14(main->documents(), main.get());
     }
     QTemporaryDir root;
+    testing_support::TestDesktop desktop{root.path(), std::make_unique<OkPrompter>()}; // no settings file
     std::unique_ptr<MDIForm1> main;
     Form2* page = nullptr;
     Form14* find = nullptr;

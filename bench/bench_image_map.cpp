@@ -12,6 +12,7 @@
 #include "platform/prompts.h"
 #include "platform/text_box.h"
 #include "platform/text_codec.h"
+#include "support/test_desktop.h"
 #include "wizards/image_map_wizard.h"
 
 #include <QCoreApplication>
@@ -58,8 +59,6 @@ struct Environment
 {
     Environment()
     {
-        platform::SetDriveRoot(root.path()); // no settings file
-        platform::SetPrompter(std::make_unique<AnsweringPrompter>());
         main = new MDIForm1;
         main->show();
         main->ShowImageMapWizard();
@@ -71,12 +70,7 @@ struct Environment
         Noisy(8000, 8000).save(jpeg);
         QCoreApplication::processEvents();
     }
-    ~Environment()
-    {
-        delete main;
-        platform::SetPrompter(nullptr);
-        platform::SetDriveRoot(QString());
-    }
+    ~Environment() { delete main; }
 
     void Mouse(QEvent::Type type, Qt::MouseButton button, int x, int y)
     {
@@ -101,6 +95,8 @@ struct Environment
     }
 
     QTemporaryDir root;
+    // A drive root without a settings file.
+    testing_support::TestDesktop desktop{root.path(), std::make_unique<AnsweringPrompter>()};
     MDIForm1* main = nullptr;
     Form9* wizard = nullptr;
     QString pageText;

@@ -7,6 +7,7 @@
 #include "documents/documents.h"
 #include "mainwindow/main_window.h"
 #include "platform/paths.h"
+#include "support/test_desktop.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -66,17 +67,12 @@ struct Environment
 {
     Environment()
     {
-        platform::SetDriveRoot(root.path()); // no settings file
         main = new MDIForm1;
         main->resize(1000, 700);
         main->show();
         QApplication::setActiveWindow(main);
     }
-    ~Environment()
-    {
-        delete main;
-        platform::SetDriveRoot(QString());
-    }
+    ~Environment() { delete main; }
 
     Form2* Show(Shape shape, int megabytes)
     {
@@ -106,6 +102,7 @@ struct Environment
     }
 
     QTemporaryDir root;
+    testing_support::TestDesktop desktop{root.path()}; // no settings file
     MDIForm1* main = nullptr;
     Form2* page = nullptr;
     std::pair<Shape, int> shown{OneLine, 0};

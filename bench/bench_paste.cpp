@@ -10,6 +10,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "support/test_desktop.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ constexpr qsizetype kTenMegabytes = 10 * 1000 * 1000;
 void BM_Paste(benchmark::State& state, bool crLf)
 {
     QTemporaryDir root;
-    platform::SetDriveRoot(root.path());
+    testing_support::TestDesktop desktop(root.path());
     ResetSharedState();
     auto main = std::make_unique<MDIForm1>();
     main->show();
@@ -90,7 +91,6 @@ void BM_Paste(benchmark::State& state, bool crLf)
 
     main.reset();
     Settle();
-    platform::SetDriveRoot(QString());
 }
 
 BENCHMARK_CAPTURE(BM_Paste, LF, false)

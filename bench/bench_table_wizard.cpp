@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/text_box.h"
 #include "platform/text_codec.h"
+#include "support/test_desktop.h"
 #include "wizards/table_wizard.h"
 
 #include <QAccessible>
@@ -28,7 +29,6 @@ struct Environment
 {
     Environment()
     {
-        platform::SetDriveRoot(root.path()); // no settings file
         main = new MDIForm1;
         main->show();
         NewDocument();
@@ -40,11 +40,7 @@ struct Environment
         if (file.open(QIODevice::WriteOnly))
             file.write(pageBytes);
     }
-    ~Environment()
-    {
-        delete main;
-        platform::SetDriveRoot(QString());
-    }
+    ~Environment() { delete main; }
 
     void NewDocument() { main->documents().NewDocument(); }
 
@@ -71,6 +67,7 @@ struct Environment
     }
 
     QTemporaryDir root;
+    testing_support::TestDesktop desktop{root.path()}; // no settings file
     MDIForm1* main = nullptr;
     Form2* page = nullptr;
     QByteArray pageBytes;

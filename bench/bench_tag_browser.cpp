@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/text_box.h"
 #include "platform/text_codec.h"
+#include "support/test_desktop.h"
 #include "wizards/tag_browser.h"
 
 #include <QCoreApplication>
@@ -72,7 +73,6 @@ struct Environment
 {
     Environment()
     {
-        platform::SetDriveRoot(root.path()); // no settings file
         main = new MDIForm1;
         main->show();
         Shared().HomePath = QStringLiteral("\\Home");
@@ -82,11 +82,7 @@ struct Environment
         entries = LoadTagEntries(Shared().HomePath);
         Settle();
     }
-    ~Environment()
-    {
-        delete main;
-        platform::SetDriveRoot(QString());
-    }
+    ~Environment() { delete main; }
 
     // The tag browser discarded, as its close box does, so that the next showing loads afresh.
     void DiscardTagBrowser()
@@ -120,6 +116,7 @@ struct Environment
     }
 
     QTemporaryDir root;
+    testing_support::TestDesktop desktop{root.path()}; // no settings file
     MDIForm1* main = nullptr;
     QStringList entries;
     Form2* page = nullptr;

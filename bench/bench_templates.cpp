@@ -11,6 +11,7 @@
 #include "platform/text_box.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
+#include "support/test_desktop.h"
 #include "wizards/templates_dialog.h"
 
 #include <QCoreApplication>
@@ -75,8 +76,6 @@ struct Environment
 {
     Environment()
     {
-        platform::SetDriveRoot(root.path()); // no settings file
-        platform::SetPrompter(std::make_unique<AnsweringPrompter>());
         QDir(root.path()).mkpath(QStringLiteral("fields"));
         QDir(root.path()).mkpath(QStringLiteral("many"));
         Write(QStringLiteral("fields/DEFAULT.TEM"), FieldTemplate());
@@ -94,12 +93,7 @@ struct Environment
                 platform::ToTextBoxLineBreaks(platform::DecodeDocument(GeneratedPage(megabytes << 20)).text);
         QCoreApplication::processEvents();
     }
-    ~Environment()
-    {
-        delete main;
-        platform::SetPrompter(nullptr);
-        platform::SetDriveRoot(QString());
-    }
+    ~Environment() { delete main; }
     void Write(const QString& name, const QByteArray& bytes)
     {
         QFile file(root.path() + QLatin1Char('/') + name);
@@ -108,6 +102,8 @@ struct Environment
     }
 
     QTemporaryDir root;
+    // A drive root without a settings file.
+    testing_support::TestDesktop desktop{root.path(), std::make_unique<AnsweringPrompter>()};
     MDIForm1* main = nullptr;
     Form11* fieldsDialog = nullptr;
     Form11* manyDialog = nullptr;

@@ -7,6 +7,7 @@
 #include "editor/tips_dialog.h"
 #include "mainwindow/main_window.h"
 #include "platform/paths.h"
+#include "support/test_desktop.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,16 +37,15 @@ struct Environment
 {
     Environment()
     {
-        platform::SetDriveRoot(root.path());
         main = std::make_unique<MDIForm1>();
         main->show();
         Settle();
     }
-    ~Environment() { platform::SetDriveRoot(QString()); }
 
     QString HomeFile(const QString& name) const { return root.filePath(name); }
 
     QTemporaryDir root;
+    testing_support::TestDesktop desktop{root.path()};
     std::unique_ptr<MDIForm1> main;
 };
 

@@ -2,6 +2,7 @@
 // result for each part written, and each part either as written or an existing entry of the same
 // name in another letter case.
 #include "platform/paths.h"
+#include "support/test_desktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         QFile file(root.filePath(QString::fromLatin1(name)));
         file.open(QIODevice::WriteOnly);
     }
-    platform::SetDriveRoot(root.path());
+    static testing_support::TestDesktop desktop(root.path());
     QDir::setCurrent(root.path());
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "platform/desktop.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +14,6 @@
 
 namespace platform {
 namespace {
-
-QString& DriveRootSetting()
-{
-    static QString root;
-    return root;
-}
 
 // A folder held open while a path is walked, so that each part is looked up in its folder alone
 // and the walk costs the same for every part, however deep.
@@ -86,13 +82,7 @@ private:
 
 QString DriveRoot()
 {
-    const QString& root = DriveRootSetting();
-    return root.isEmpty() ? QDir::homePath() : root;
-}
-
-void SetDriveRoot(const QString& folder)
-{
-    DriveRootSetting() = folder;
+    return CurrentDesktop().DriveRoot();
 }
 
 QString ResolvePath(const QString& path)

@@ -6,9 +6,8 @@
 
 namespace platform {
 
-// The root folder of the current drive: the user's home folder unless a test sets another.
+// The root folder of the current drive: the desktop's (the user's home folder on the real one).
 QString DriveRoot();
-void SetDriveRoot(const QString& folder);
 
 // "C:" (any case) names the drive, other letters name no drive (an empty result, which opens nothing).
 // A leading "\" starts at the drive root, a leading "/" at the file system's root; "\" and "/" both

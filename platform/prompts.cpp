@@ -1,5 +1,6 @@
 #include "platform/prompts.h"
 
+#include "platform/desktop.h"
 #include "platform/forms.h"
 
 #include <QApplication>
@@ -148,27 +149,16 @@ private:
     }
 };
 
-std::unique_ptr<Prompter>& Installed()
-{
-    static std::unique_ptr<Prompter> prompter;
-    return prompter;
-}
-
 } // namespace
+
+std::unique_ptr<Prompter> QtDialogPrompter()
+{
+    return std::make_unique<QtPrompter>();
+}
 
 Prompter& Prompts()
 {
-    std::unique_ptr<Prompter>& prompter = Installed();
-    if (!prompter)
-        prompter = std::make_unique<QtPrompter>();
-    return *prompter;
-}
-
-std::unique_ptr<Prompter> SetPrompter(std::unique_ptr<Prompter> prompter)
-{
-    std::unique_ptr<Prompter> previous = std::move(Installed());
-    Installed() = std::move(prompter);
-    return previous;
+    return CurrentDesktop().Prompts();
 }
 
 MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)

@@ -55,10 +55,10 @@ public:
     virtual std::optional<QFont> ChooseFont(const QFont& initial) = 0;
 };
 
-// The prompter in force: Qt's dialogs unless a test installed its own.
+// The prompter of the desktop in force (Qt's dialogs on the real one).
 Prompter& Prompts();
-// Installs a prompter (nullptr restores Qt's); returns the one it replaces.
-std::unique_ptr<Prompter> SetPrompter(std::unique_ptr<Prompter> prompter);
+// Qt's dialogs, each shown modal over the active window.
+std::unique_ptr<Prompter> QtDialogPrompter();
 
 // Shortcuts that give a box without a title of its own the application title.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,

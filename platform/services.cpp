@@ -1,55 +1,16 @@
 #include "platform/services.h"
 
+#include "platform/desktop.h"
 #include "platform/paths.h"
-#include "platform/text_codec.h"
-#include "platform/text_file.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPointer>
-#include <QTextBrowser>
-#include <QUrl>
+#include <QWidget>
 
 namespace platform {
 namespace {
-
-std::function<bool(const QString&)>& Opener()
-{
-    static std::function<bool(const QString&)> opener;
-    return opener;
-}
-
-std::function<void()>& BeepHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
-QString& HelpFileSetting()
-{
-    static QString path;
-    return path;
-}
-
-class HelpKeyFilter final : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-            ShowHelpViewer();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 int QtKeyOf(KeyState::Key key)
 {
@@ -91,27 +52,12 @@ bool OpenWithDefaultApplication(const QString& path)
     const QString resolved = ResolvePath(path);
     if (resolved.isEmpty())
         return false;
-    if (Opener())
-        return Opener()(resolved);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(resolved));
-}
-
-void SetDefaultApplicationOpener(std::function<bool(const QString&)> opener)
-{
-    Opener() = std::move(opener);
+    return CurrentDesktop().OpenPage(resolved);
 }
 
 void Beep()
 {
-    if (BeepHook())
-        BeepHook()();
-    else
-        QApplication::beep();
-}
-
-void SetBeepHook(std::function<void()> hook)
-{
-    BeepHook() = std::move(hook);
+    CurrentDesktop().Beep();
 }
 
 WaitCursor::WaitCursor()
@@ -156,42 +102,22 @@ void SendKey(int qtKey)
 
 void SetHelpFile(const QString& path)
 {
-    HelpFileSetting() = path;
+    CurrentDesktop().SetHelpFile(path);
 }
 
 QString HelpFile()
 {
-    return HelpFileSetting();
+    return CurrentDesktop().HelpFile();
 }
 
 void InstallHelpKey()
 {
-    static QPointer<HelpKeyFilter> filter;
-    if (!filter) {
-        filter = new HelpKeyFilter(qApp);
-        qApp->installEventFilter(filter);
-    }
+    CurrentDesktop().InstallHelpKey();
 }
 
 void ShowHelpViewer()
 {
-    static QPointer<QTextBrowser> viewer;
-    if (!viewer) {
-        viewer = new QTextBrowser;
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-        viewer->setWindowTitle(QStringLiteral("Corvane32 Help"));
-        viewer->resize(640, 520);
-        viewer->setOpenExternalLinks(false);
-    }
-    QByteArray bytes;
-    const QString path = HelpFile();
-    if (ReadWholeFile(path, bytes))
-        viewer->setHtml(DecodeBytes(bytes));
-    else
-        viewer->setPlainText(QStringLiteral("The help file %1 could not be opened.").arg(path));
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    CurrentDesktop().ShowHelp();
 }
 
 } // namespace platform

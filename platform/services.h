@@ -1,11 +1,11 @@
 // Desktop services: clipboard text, opening a file with its default application, the beep, the
-// wait cursor, the key toggles, a simulated key press and the help viewer.
+// wait cursor, the key toggles, a simulated key press and the help viewer. Opening, the beep and
+// the help go to the desktop in force (platform/desktop.h).
 #pragma once
 
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace platform {
@@ -17,12 +17,8 @@ bool SetClipboardText(const QString& text);
 // Opens the file with the desktop's default application (the web browser for a page), through a
 // file URL and never a command line. False when nothing could open it.
 bool OpenWithDefaultApplication(const QString& path);
-// Tests replace the desktop with a recorder.
-void SetDefaultApplicationOpener(std::function<bool(const QString& resolvedPath)> opener);
 
 void Beep();
-// Tests listen for the beep.
-void SetBeepHook(std::function<void()> hook);
 
 // The hourglass for as long as the object lives.
 class WaitCursor final

@@ -321,11 +321,7 @@ TEST_F(DocumentWindows, ExitAsksBeforeLosingAChangedPage)
 
 TEST_F(DocumentWindows, PreviewOpensTheBrowserOnlyAfterASave)
 {
-    QStringList opened;
-    platform::SetDefaultApplicationOpener([&](const QString& path) {
-        opened << path;
-        return true;
-    });
+    const QStringList& opened = desktop->opened;
     main->Command2->click(); // no page: nothing
     NewDocument();
     prompts->ExpectSave(QString());

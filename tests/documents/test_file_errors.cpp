@@ -67,7 +67,7 @@ protected:
 // disk has room.
 TEST_F(FileErrors, FailedWriteKeepsTheOldFileAndTheWindowAndSaysWhy)
 {
-    QStringList previewed;
+    const QStringList& previewed = desktop->opened;
     Form2* page = nullptr;
     Form5* site = nullptr;
     Form13* configuration = nullptr;
@@ -91,10 +91,6 @@ TEST_F(FileErrors, FailedWriteKeepsTheOldFileAndTheWindowAndSaysWhy)
          }},
         {"Preview", "view.htm", "old\r\n", RootPath("view.htm"),
          [&] {
-             platform::SetDefaultApplicationOpener([&](const QString& path) {
-                 previewed << path;
-                 return true;
-             });
              page = Open("view.htm");
              Type(page->Text1, "new ");
          },

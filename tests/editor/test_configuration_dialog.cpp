@@ -374,7 +374,7 @@ TEST_F(ConfigurationDialog, TheFontDialogOffersNoEffectsAndKeepsAnUnchangedFamil
         StartWith(head + stored);
         Form13* form = Show();
         ASSERT_TRUE(form) << c.label;
-        std::unique_ptr<platform::Prompter> scripted = platform::SetPrompter(nullptr);
+        std::unique_ptr<platform::Prompter> scripted = desktop->SetPrompter(nullptr);
         QString shownFamily;
         WhenFontDialogShown([&](QFontDialog* dialog) {
             for (const QCheckBox* effect : dialog->findChildren<QCheckBox*>())
@@ -397,7 +397,7 @@ TEST_F(ConfigurationDialog, TheFontDialogOffersNoEffectsAndKeepsAnUnchangedFamil
             dialog->accept();
         });
         QTest::mouseClick(form->Command3, Qt::LeftButton);
-        platform::SetPrompter(std::move(scripted));
+        desktop->SetPrompter(std::move(scripted));
         EXPECT_NE(shownFamily, "MS Sans Serif") << c.label;
         QTest::mouseClick(form->Command1, Qt::LeftButton);
         EXPECT_EQ(ReadFile("corvane.ini"), head + QByteArray(c.newFont).replace("%1", shownFamily.toLatin1()))

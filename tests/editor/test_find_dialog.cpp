@@ -26,11 +26,11 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        platform::SetBeepHook([this] {
+        desktop->onBeep = [this] {
             ++beeps;
             beepedBeforeBox = prompts->asked.isEmpty();
             beepedWithoutHourglass = QApplication::overrideCursor() == nullptr;
-        });
+        };
     }
 
     // A table row's own run: no page, no dialog, nothing asked.

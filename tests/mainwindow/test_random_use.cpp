@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
+#include "support/test_desktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -284,11 +286,9 @@ protected:
         ini.close();
         outsideBefore = Listing(outer.path() + QStringLiteral("/outside"));
 
-        platform::SetDriveRoot(root);
+        desktop.emplace(root);
         m_oldCurrent = QDir::currentPath();
         QDir::setCurrent(root);
-        platform::SetDefaultApplicationOpener([](const QString&) { return true; });
-        platform::SetBeepHook([] {});
     }
 
     void TearDown() override
@@ -299,11 +299,8 @@ protected:
             windows << window;
         for (const QPointer<QWidget>& window : windows)
             delete window.data();
-        platform::SetPrompter(nullptr);
-        platform::SetDefaultApplicationOpener(nullptr);
-        platform::SetBeepHook(nullptr);
+        desktop.reset();
         QDir::setCurrent(m_oldCurrent);
-        platform::SetDriveRoot(QString());
         ResetSharedState();
     }
 
@@ -320,6 +317,7 @@ protected:
     QString root;
     const QString shipped =
         QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data");
+    std::optional<testing_support::TestDesktop> desktop;
     QByteArray outsideBefore;
     std::unique_ptr<MDIForm1> main;
     bool ended = false;
@@ -525,7 +523,7 @@ TEST_F(RandomUse, TheProgramSurvivesAndKeepsItsBookkeeping)
     std::printf("random use: seed %u, %d events (CORVANE_RANDOM_SEED=%u replays it)\n", seed, events, seed);
     std::fflush(stdout);
     Random random(seed);
-    platform::SetPrompter(std::make_unique<RandomPrompter>(random, root));
+    (*desktop)->SetPrompter(std::make_unique<RandomPrompter>(random, root));
     StartRun();
 
     const QRegularExpression untitled(QStringLiteral("^\\+ Document \\d+ \\*$"));

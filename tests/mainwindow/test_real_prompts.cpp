@@ -31,12 +31,12 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "no X display (run with QT_QPA_PLATFORM=xcb)";
         MainWindowTest::SetUp();
-        m_scripted = platform::SetPrompter(nullptr); // Qt's dialogs from here on
+        m_scripted = desktop->SetPrompter(nullptr); // Qt's dialogs from here on
     }
     void TearDown() override
     {
         if (m_scripted)
-            platform::SetPrompter(std::move(m_scripted));
+            desktop->SetPrompter(std::move(m_scripted));
         if (main)
             MainWindowTest::TearDown();
     }

@@ -1,5 +1,5 @@
 #include "platform/image_file.h"
-#include "platform/paths.h"
+#include "support/test_desktop.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -12,7 +12,7 @@ TEST(ImageFile, KeepsTheTopLeftPartShownWithItsStoredPixels)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    platform::SetDriveRoot(folder.path());
+    testing_support::TestDesktop desktop(folder.path());
     QImage stored(400, 300, QImage::Format_RGB32);
     stored.fill(Qt::blue);
     // A red corner of whole JPEG blocks, so that it stays red.
@@ -44,5 +44,4 @@ TEST(ImageFile, KeepsTheTopLeftPartShownWithItsStoredPixels)
         image.Load(QString());
         EXPECT_TRUE(image.Picture().isNull()) << "a failed load leaves no picture behind";
     }
-    platform::SetDriveRoot(QString());
 }

@@ -1,10 +1,13 @@
 #include "platform/paths.h"
+#include "support/test_desktop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace platform;
 
@@ -14,7 +17,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
-        SetDriveRoot(root.path());
+        desktop.emplace(root.path());
         QDir(root.path()).mkpath(QStringLiteral("Sites/MySite"));
         Touch(QStringLiteral("DEFAULT.TEM"));
         Touch(QStringLiteral("Sites/MySite/X.SIT"));
@@ -24,7 +27,7 @@ protected:
     void TearDown() override
     {
         QDir::setCurrent(m_old);
-        SetDriveRoot(QString());
+        desktop.reset();
     }
     void Touch(const QString& name)
     {
@@ -34,6 +37,7 @@ protected:
     QString R(const QString& tail) const { return root.path() + tail; }
 
     QTemporaryDir root;
+    std::optional<testing_support::TestDesktop> desktop;
     QString m_old;
 };
 

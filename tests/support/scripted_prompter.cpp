@@ -1,8 +1,6 @@
 #include "support/scripted_prompter.h"
 
 #include "documents/shared_state.h"
-#include "platform/paths.h"
-#include "platform/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,12 +119,10 @@ void ScriptedTest::SetUp()
     ASSERT_TRUE(root.isValid());
     auto scripted = std::make_unique<ScriptedPrompter>();
     prompts = scripted.get();
-    platform::SetPrompter(std::move(scripted));
-    platform::SetDriveRoot(root.path());
+    m_desktop.emplace(root.path(), std::move(scripted));
+    desktop = &**m_desktop;
     m_oldCurrent = QDir::currentPath();
     QDir::setCurrent(root.path());
-    platform::SetDefaultApplicationOpener([](const QString&) { return true; });
-    platform::SetBeepHook([] {});
     ResetSharedState();
 }
 
@@ -139,11 +135,9 @@ void ScriptedTest::TearDown()
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
     EXPECT_EQ(prompts->Pending(), 0u) << "scripted answers left unused";
-    platform::SetPrompter(nullptr);
-    platform::SetDefaultApplicationOpener(nullptr);
-    platform::SetBeepHook(nullptr);
+    desktop = nullptr;
+    m_desktop.reset();
     QDir::setCurrent(m_oldCurrent);
-    platform::SetDriveRoot(QString());
     ResetSharedState();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/prompts.h"
+#include "support/test_desktop.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 
 namespace testing_support {
 
@@ -70,8 +72,9 @@ private:
     std::deque<Answer> m_answers;
 };
 
-// A test with a scripted prompter, a temporary drive root (which is also the current folder) and
-// the shared state of a new run. Every scripted answer must be used by the end of the test.
+// A test on a recording desktop with a scripted prompter and a temporary drive root (which is also
+// the current folder), and the shared state of a new run. Every scripted answer must be used by the
+// end of the test.
 class ScriptedTest : public ::testing::Test
 {
 protected:
@@ -85,9 +88,11 @@ protected:
     QByteArray ReadFile(const QString& name) const;
 
     ScriptedPrompter* prompts = nullptr;
+    RecordingDesktop* desktop = nullptr;
     QTemporaryDir root;
 
 private:
+    std::optional<TestDesktop> m_desktop;
     QString m_oldCurrent;
 };
 

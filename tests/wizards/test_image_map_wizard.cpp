@@ -437,8 +437,7 @@ TEST_F(ImageMapWizard, RightClickWithNoVertexAsksNothing)
 
 TEST_F(ImageMapWizard, FiveHundredVerticesAtMostAndTheNextClickBeeps)
 {
-    int beeps = 0;
-    platform::SetBeepHook([&beeps] { ++beeps; });
+    const int& beeps = desktop->beeps;
     Click(wizard->SSCommand3);
     QStringList coordinates;
     for (int i = 0; i < 500; ++i) {
