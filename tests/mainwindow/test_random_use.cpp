@@ -169,7 +169,9 @@ QByteArray HostileData(Random& random)
 {
     switch (Pick(random, 7)) {
     case 0:
-        return QByteArray(200000 + Pick(random, 200000), 'x'); // one endless line
+        // One endless line; long enough to be costly, short enough that a page opened from it and
+        // tiled narrow stays quick in a sanitizer build (the benchmarks take the 10 MB line).
+        return QByteArray(20000 + Pick(random, 40000), 'x');
     case 1: {
         QByteArray lines; // many short lines with the formats' own punctuation
         for (int i = 0; i < 20000; ++i)
@@ -188,8 +190,8 @@ QByteArray HostileData(Random& random)
         return QByteArray("\"unterminated,\"quote\r\n\"\r\n\\\r\n------\r\n[?] 99");
     case 5: {
         QByteArray lines; // long lines, many of them
-        for (int i = 0; i < 400; ++i)
-            lines += QByteArray(2000 + Pick(random, 3000), char('a' + i % 26)) + "\r\n";
+        for (int i = 0; i < 200; ++i)
+            lines += QByteArray(1000 + Pick(random, 3000), char('a' + i % 26)) + "\r\n";
         return lines;
     }
     default:
