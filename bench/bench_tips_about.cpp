@@ -1,5 +1,6 @@
-// The about box's tick with 9 and 400 credit lines, shown and hidden, and the opening of the tips
-// dialog and the about box on a 10 MB data file.
+// The about box's tick with 9 and 400 credit lines, shown and hidden, its tick and its share of a
+// core on a credits file of long lines, and the opening of the tips dialog and the about box on a
+// 10 MB data file (for the tips, also one 10 MB tip).
 #include "bench_support.h"
 
 #include "documents/shared_state.h"
@@ -10,8 +11,12 @@
 #include "support/test_desktop.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <time.h>
 
 #include <algorithm>
 #include <memory>
@@ -101,6 +106,93 @@ BENCHMARK(BM_CreditsTick)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// A credits file of 400 lines of the given length: 38 characters as the shipped credits are, or
+// long lines that no label shows whole. Line i is its number again and again, so that every part
+// of it differs from the lines beside it and each tick shows a new view.
+void WriteCredits(const Environment& env, int length)
+{
+    QByteArray credits;
+    for (int i = 1; i <= kMaxCreditLines; ++i) {
+        const QByteArray number = QByteArray::number(i) + ' ';
+        credits += number.repeated(length / number.size() + 1).left(length) + "\r\n";
+    }
+    QFile file(env.HomeFile(QStringLiteral("gangscreen.dat")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(credits) != credits.size())
+        qFatal("cannot write the credits");
+}
+
+double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Args: the length of each of the 400 credit lines, and whether the box is shown. One tick with
+// the label's repaint, as BM_CreditsTick.
+void BM_LongCreditsTick(benchmark::State& state)
+{
+    Environment& env = Env();
+    WriteCredits(env, int(state.range(0)));
+    auto* about = new Form4(env.main->documents(), env.main.get());
+    about->Timer1->stop();
+    if (state.range(1))
+        about->show();
+    Settle();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        about->ScrollCredits();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(SecondsSince(start));
+    }
+    state.counters["label_chars"] = double(about->Label1->text().size());
+    delete about;
+    Settle();
+}
+BENCHMARK(BM_LongCreditsTick)
+    ->ArgNames({"length", "shown"})
+    ->Args({38, 1})
+    ->Args({25000, 0})
+    ->Args({25000, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Args: the length of each of the 400 credit lines. The about box shown with its own 125 ms timer
+// for 4 s of the event loop: the share of one core the program takes meanwhile (cpu_share, 1 is a
+// whole core), with the ticks counted.
+void BM_AboutBoxCpuShare(benchmark::State& state)
+{
+    Environment& env = Env();
+    WriteCredits(env, int(state.range(0)));
+    for (auto _ : state) {
+        auto* about = new Form4(env.main->documents(), env.main.get());
+        about->show();
+        Settle();
+        int ticks = 0;
+        QObject::connect(about->Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+        const double cpuStart = ProcessSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QEventLoop loop;
+        QTimer::singleShot(4000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double cpu = ProcessSeconds() - cpuStart;
+        const double seconds = double(wall.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(seconds);
+        state.counters["cpu_share"] = cpu / seconds;
+        state.counters["ticks"] = ticks;
+        delete about;
+        Settle();
+    }
+}
+BENCHMARK(BM_AboutBoxCpuShare)
+    ->ArgName("length")
+    ->Arg(38)
+    ->Arg(25000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // From the menu command to the first paint of the dialog, on a 10 MB tips file of 100-character
 // lines whose count is 100.
 void BM_OpenTipsOn10MB(benchmark::State& state)
@@ -119,6 +211,24 @@ void BM_OpenTipsOn10MB(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenTipsOn10MB)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same on a tips file whose one tip is a 10 MB line of words, which the label wraps.
+void BM_OpenTipsOn10MBTip(benchmark::State& state)
+{
+    Environment& env = Env();
+    WriteDataFile(env.HomeFile(QStringLiteral("corvane.tip")), "Corvane32 tips,1\r\n", "a tip word ");
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto* tips = new Form16(env.main->documents(), env.main.get());
+        tips->show();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(SecondsSince(start));
+        state.counters["tip_chars"] = double(tips->Label2->text().size());
+        delete tips;
+        Settle();
+    }
+}
+BENCHMARK(BM_OpenTipsOn10MBTip)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same for the about box on a 10 MB credits file, of which it keeps the first 400 lines.
 void BM_OpenAboutOn10MB(benchmark::State& state)

@@ -26,8 +26,11 @@ qint16 ReadCredits(platform::TextFileReader& file, CreditLineArray& lines)
 {
     qint16 count = 0;
     QString line;
-    while (count < kMaxCreditLines && file.LineInput(line))
+    while (count < kMaxCreditLines && file.LineInput(line)) {
+        if (line.size() > kMaxCreditLineChars)
+            line = line.mid((line.size() - kMaxCreditLineChars) / 2, kMaxCreditLineChars);
         lines[std::size_t(++count)] = line;
+    }
     return count;
 }
 
@@ -104,7 +107,9 @@ void Form4::ScrollCredits()
     // A CR would show as a blank before each line break and push the centred lines off centre.
     QString shown = view.Text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Label1->setText(shown);
+    // Credits of eight lines or fewer show the same view at every tick: nothing to lay out again.
+    if (shown != Label1->text())
+        Label1->setText(shown);
     state.CreditTop = view.NextTop;
 }
 

@@ -17,12 +17,17 @@ inline const QString kCreditsFile = QStringLiteral("\\gangscreen.dat");
 inline constexpr int kMaxCreditLines = 400;
 inline constexpr int kCreditsViewLines = 9;
 inline constexpr int kCreditsInterval = 125; // ms
+// The most characters of a credits line kept: the label is 397 pixels wide and no character that
+// shows is narrower than a pixel, so a longer line is wider than the label and is cut at both
+// sides, as the label centres it; what is kept is its middle.
+inline constexpr int kMaxCreditLineChars = 400;
 
 // Line i of the credits in entry i, from 1; entry 0 is not used.
 using CreditLineArray = std::array<QString, kMaxCreditLines + 1>;
 
 // Reads the file's whole lines, empty ones included, into lines[1], lines[2], ... and stops after
-// the 400th; returns how many it stored.
+// the 400th; returns how many it stored. A line longer than the label shows keeps its middle
+// 400 characters.
 qint16 ReadCredits(platform::TextFileReader& file, CreditLineArray& lines);
 // The credits file of the home folder into lines; 0 lines when it cannot be read.
 qint16 ReadCreditsFile(const QString& homePath, CreditLineArray& lines);
@@ -49,7 +54,7 @@ public:
 
     // The loading step: reads the credits file into the shared credit lines, from the top.
     void LoadCredits();
-    // The tick: shows the next nine lines.
+    // The tick: shows the next nine lines; a label that shows them already is left as it is.
     void ScrollCredits();
     // Hides the about box; the credits go on scrolling unseen.
     void CloseAboutBox();

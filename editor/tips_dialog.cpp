@@ -37,7 +37,7 @@ TipList ReadTips(platform::TextFileReader& file)
     for (int i = 1; i <= held; ++i) {
         QString line;
         if (more && file.LineInput(line))
-            last = line;
+            last = line.left(kMaxTipChars);
         else
             more = false;
         tips.Tips[std::size_t(i)] = last;

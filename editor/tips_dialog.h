@@ -14,6 +14,9 @@
 inline const QString kTipsFile = QStringLiteral("\\corvane.tip");
 // The most tips the dialog holds: tips 1 to 100.
 inline constexpr int kMaxTips = 100;
+// The most characters of a tip kept: its label, 353 by 193 pixels, shows at most 20 lines of its
+// font, each of at most one character a pixel of its width; the rest could never show.
+inline constexpr int kMaxTipChars = 20 * 353;
 
 // What the loading step reads of the tips file.
 struct TipList
@@ -25,8 +28,8 @@ struct TipList
 };
 
 // Reads the first item (not used), the count n, then one whole line for each of tips 1 to n, as
-// far as 100. A tip past the end of the file repeats the last line read, or is empty when the file
-// ended before the first tip.
+// far as 100, each cut after its first 7060 characters. A tip past the end of the file repeats the
+// last line read, or is empty when the file ended before the first tip.
 TipList ReadTips(platform::TextFileReader& file);
 // The tips file of the home folder; no tips when it cannot be read.
 TipList ReadTipsFile(const QString& homePath);

@@ -109,6 +109,33 @@ TEST(CreditsViews, EmptyLinesAreLinesAndAnyTopGivesNineLines)
         EXPECT_EQ(ViewCredits(lines, kMaxCreditLines, top, kCrLf).Text.count(kCrLf), 9) << top;
 }
 
+TEST(CreditsViews, ALineWiderThanTheLabelKeepsItsMiddle)
+{
+    const QString w(kMaxCreditLineChars, 'w');
+    const struct
+    {
+        const char* what;
+        QString line;
+        QString kept;
+    } cases[] = {
+        {"empty", "", ""},
+        {"as long as kept", w, w},
+        {"one more: the last goes", w + "x", w},
+        {"two more: one at each end", "x" + w + "x", w},
+        {"a 100,000-character line", QString(49800, 'a') + w + QString(49800, 'z'), w},
+        {"three more: one goes at the start, two at the end", "x" + w + "xx", w},
+    };
+    for (const auto& c : cases) {
+        platform::TextFileReader file;
+        file.OpenText("short\r\n" + c.line + "\r\nlast\r\n");
+        CreditLineArray lines;
+        ASSERT_EQ(ReadCredits(file, lines), 3) << c.what;
+        EXPECT_EQ(lines[1], "short") << c.what;
+        EXPECT_EQ(lines[2], c.kept) << c.what;
+        EXPECT_EQ(lines[3], "last") << c.what;
+    }
+}
+
 class AboutBox : public MainWindowTest
 {
 protected:
@@ -227,6 +254,17 @@ TEST_F(AboutBox, TheCloseBoxStopsTheScrollAndTheNextBoxReadsTheFileAgain)
     EXPECT_EQ(Shared().CreditCount, 0);
     ASSERT_TRUE(WaitFor([&] { return !empty->Label1->text().isEmpty(); }));
     EXPECT_EQ(empty->Label1->text(), QStringLiteral("\n").repeated(9));
+}
+
+// A credits file of long lines: the label shows the middle of each, and no more than it can show.
+TEST_F(AboutBox, LongLinesShowTheirMiddle)
+{
+    WriteCredits(QString(3000, '<') + "Centre" + QString(3000, '>') + kCrLf + "Line 2" + kCrLf);
+    Form4* about = ShowAbout();
+    ASSERT_TRUE(about);
+    ASSERT_TRUE(WaitFor([&] { return !about->Label1->text().isEmpty(); }));
+    EXPECT_EQ(about->Label1->text(), QString(197, '<') + "Centre" + QString(197, '>') + "\nLine 2" +
+                                         QStringLiteral("\n").repeated(8));
 }
 
 // The credits that ship: within 400 lines, each line as wide as the label shows whole, and nine

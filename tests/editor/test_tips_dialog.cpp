@@ -92,6 +92,13 @@ TEST(TipPick, TheTipOfEachDraw)
         {"count out of range", "x,40000\r\nA\r\n", 0.9, ""},
         {"count missing", "Corvane32 tips\r\n", 0.9, ""},
         {"empty file", "", 0.9, ""},
+        // A tip is cut where its label could show no more.
+        {"a tip as long as kept", "x,1\r\n" + QString(kMaxTipChars, 'w') + "\r\n", 0.0,
+         QString(kMaxTipChars, 'w')},
+        {"a tip longer than its label shows", "x,1\r\n" + QString(kMaxTipChars, 'w') + "cut\r\n", 0.0,
+         QString(kMaxTipChars, 'w')},
+        {"a long tip repeated past the end", "x,3\r\nA\r\n" + QString(kMaxTipChars + 10, 'w'), 0.9,
+         QString(kMaxTipChars, 'w')},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseFrom(c.file, c.r), c.tip) << c.what;
