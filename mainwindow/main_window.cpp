@@ -29,48 +29,46 @@ using platform::Twips;
 
 namespace {
 
-// A toolbar button: its place in twips, the command it runs and its hover hint. A picture
-// button shows the command's picture, except SSCommand6, which shows its text.
-template <class Button> struct ToolbarEntry
+// A toolbar button: its kind, its place in twips, the command it runs (the objectName of its
+// action), its picture (none: the button shows its command's text) and its hover hint.
+struct ToolbarButton
 {
-    Button* MDIForm1::*button;
+    enum class Kind
+    {
+        Picture, // a picture button, running its command as its default action
+        Caption, // a push button with the command's caption
+    };
+    Kind kind;
     const char* name;
     int left;
     int width;
-    QAction* MDIForm1::*command;
+    const char* command;
+    const char* picture;
     const char* hint;
 };
 
-using PictureEntry = ToolbarEntry<platform::PictureButton>;
-using CommandEntry = ToolbarEntry<platform::CommandButton>;
+constexpr auto kPicture = ToolbarButton::Kind::Picture;
+constexpr auto kCaption = ToolbarButton::Kind::Caption;
 
 // Left to right; the wider gap before SSCommand11 sets the four editing buttons apart.
-const PictureEntry kPictureButtons[] = {
-    {&MDIForm1::SSCommand1, "SSCommand1", 60, 375, &MDIForm1::FILENEW, "Creates a new document"},
-    {&MDIForm1::SSCommand2, "SSCommand2", 420, 375, &MDIForm1::FILEOPEN, "Opens an existing file"},
-    {&MDIForm1::SSCommand3, "SSCommand3", 900, 435, &MDIForm1::FILESAVE, "Saves the current file"},
-    {&MDIForm1::SSCommand6, "SSCommand6", 1380, 735, &MDIForm1::FILESAVEAS,
-     "Saves the file under a different name"},
-    {&MDIForm1::SSCommand4, "SSCommand4", 2160, 375, &MDIForm1::CONFIGURE, "Configures Corvane32"},
-    {&MDIForm1::SSCommand5, "SSCommand5", 2580, 375, &MDIForm1::CheckBracketsCommand,
-     "Checks HTML bracket syntax"},
-    {&MDIForm1::SSCommand7, "SSCommand7", 3000, 375, &MDIForm1::FontColourCommand,
+constexpr ToolbarButton kToolbar[] = {
+    {kPicture, "SSCommand1", 60, 375, "FILENEW", "new-page", "Creates a new document"},
+    {kPicture, "SSCommand2", 420, 375, "FILEOPEN", "open", "Opens an existing file"},
+    {kPicture, "SSCommand3", 900, 435, "FILESAVE", "save", "Saves the current file"},
+    {kPicture, "SSCommand6", 1380, 735, "FILESAVEAS", nullptr, "Saves the file under a different name"},
+    {kPicture, "SSCommand4", 2160, 375, "CONFIGURE", "configure", "Configures Corvane32"},
+    {kPicture, "SSCommand5", 2580, 375, "CheckBracketSyntax", "brackets", "Checks HTML bracket syntax"},
+    {kPicture, "SSCommand7", 3000, 375, "InsertFontColourTag", "font-colour",
      "Selects a text foreground colour"},
-    {&MDIForm1::SSCommand8, "SSCommand8", 4140, 495, &MDIForm1::RUNSITEMAN, "Opens the site manager"},
-    {&MDIForm1::SSCommand9, "SSCommand9", 4680, 435, &MDIForm1::COLORWIZ, "Opens the colour wizard"},
-    {&MDIForm1::SSCommand10, "SSCommand10", 5940, 495, &MDIForm1::IMAPWIZRUN, "Opens the image map wizard"},
-    {&MDIForm1::SSCommand11, "SSCommand11", 7380, 375, &MDIForm1::EDITCOPY, "Copies text to the clipboard"},
-    {&MDIForm1::SSCommand12, "SSCommand12", 7800, 375, &MDIForm1::EDITCUT, "Cuts text to the clipboard"},
-    {&MDIForm1::SSCommand14, "SSCommand14", 8220, 375, &MDIForm1::editDelete, "Deletes the selected text"},
-    {&MDIForm1::SSCommand13, "SSCommand13", 8640, 375, &MDIForm1::editPASTE,
-     "Pastes text from the clipboard"},
-};
-
-const CommandEntry kCommandButtons[] = {
-    {&MDIForm1::Command1, "Command1", 3480, 615, &MDIForm1::TagsCommand,
-     "Inserts an HTML tag of your choice"},
-    {&MDIForm1::Command2, "Command2", 5160, 735, &MDIForm1::PreviewCommand,
-     "Opens your web browser with the document"},
+    {kCaption, "Command1", 3480, 615, "ShowTagBrowser", nullptr, "Inserts an HTML tag of your choice"},
+    {kPicture, "SSCommand8", 4140, 495, "RUNSITEMAN", "site-manager", "Opens the site manager"},
+    {kPicture, "SSCommand9", 4680, 435, "COLORWIZ", "colour-wizard", "Opens the colour wizard"},
+    {kCaption, "Command2", 5160, 735, "PreviewDocument", nullptr, "Opens your web browser with the document"},
+    {kPicture, "SSCommand10", 5940, 495, "IMAPWIZRUN", "image-map", "Opens the image map wizard"},
+    {kPicture, "SSCommand11", 7380, 375, "EDITCOPY", "copy", "Copies text to the clipboard"},
+    {kPicture, "SSCommand12", 7800, 375, "EDITCUT", "cut", "Cuts text to the clipboard"},
+    {kPicture, "SSCommand14", 8220, 375, "editDelete", "delete", "Deletes the selected text"},
+    {kPicture, "SSCommand13", 8640, 375, "editPASTE", "paste", "Pastes text from the clipboard"},
 };
 
 struct TagEntry
@@ -106,19 +104,27 @@ constexpr TagEntry kTagBar[] = {
     {"Command24", "<layer name=", 2, 5340, 1335},
 };
 
-QWidget* MakeBar(int heightTwips)
+// The status bar's pane widths in twips, left to right.
+const QList<int> kPaneWidths = {4000, 550, 500, 500};
+
+QWidget* MakeBar(const char* name, int heightTwips)
 {
     auto* bar = new QWidget;
+    bar->setObjectName(QString::fromLatin1(name));
     bar->setFixedHeight(Twips(heightTwips));
     return bar;
 }
 
+platform::KeyState* MakeKeyState(const char* name, platform::KeyState::Key key, QObject* parent)
+{
+    auto* state = new platform::KeyState(key, parent);
+    state->setObjectName(QString::fromLatin1(name));
+    return state;
+}
+
 } // namespace
 
-MDIForm1::MDIForm1(QWidget* parent)
-    : QMainWindow(parent), m_documents(CommonDialog1), DocumentArea(m_documents.area()),
-      Picture1(MakeBar(555)), Picture2(MakeBar(675)),
-      StatusBar1(new platform::StatusBar({4000, 550, 500, 500}))
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(kMainCaption);
     setWindowIcon(ProgramIcon());
@@ -126,15 +132,19 @@ MDIForm1::MDIForm1(QWidget* parent)
     CommonDialog1.DialogTitle = kFilingTitle;
     CommonDialog1.Filter = kFilingFilter;
 
+    Picture1 = MakeBar("Picture1", 555);
+    Picture2 = MakeBar("Picture2", 675);
     auto* client = new QWidget;
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Picture1);
     layout->addWidget(Picture2);
-    layout->addWidget(DocumentArea, 1);
+    layout->addWidget(m_documents.area(), 1);
     setCentralWidget(client);
-    StatusBar1->SetPaneText(1, QStringLiteral("Corvane32 Idle"));
+    StatusBar1 = new platform::StatusBar(kPaneWidths);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->SetPaneText(int(Pane::Message), QStringLiteral("Corvane32 Idle"));
     setStatusBar(StatusBar1);
     connect(&m_documents, &Documents::busy, this, &MDIForm1::showBusy);
 
@@ -142,9 +152,10 @@ MDIForm1::MDIForm1(QWidget* parent)
     buildToolbar();
     buildTagBar();
 
-    MhState1 = new platform::KeyState(platform::KeyState::Key::CapsLock, this);
-    MhState2 = new platform::KeyState(platform::KeyState::Key::NumLock, this);
-    MhState3 = new platform::KeyState(platform::KeyState::Key::Insert, this);
+    using Key = platform::KeyState::Key;
+    MhState1 = MakeKeyState("MhState1", Key::CapsLock, this);
+    MhState2 = MakeKeyState("MhState2", Key::NumLock, this);
+    MhState3 = MakeKeyState("MhState3", Key::Insert, this);
     connect(MhState1, &platform::KeyState::Change, this, &MDIForm1::UpdateCapsPane);
     connect(MhState2, &platform::KeyState::Change, this, &MDIForm1::UpdateNumPane);
     connect(MhState3, &platform::KeyState::Change, this, &MDIForm1::UpdateInsertPane);
@@ -154,20 +165,19 @@ MDIForm1::MDIForm1(QWidget* parent)
 
 MDIForm1::~MDIForm1()
 {
-    // The dialogs are top-level windows of their own; they go with the main window.
-    const QList<QWidget*> dialogs = {
-        m_tagBrowser, m_aboutBox,       m_siteManager,   m_colourWizard, m_imageMapWizard,
-        m_templates,  m_documentWizard, m_configuration, m_findDialog,   m_tableWizard,
-        m_tips};
-    for (QWidget* dialog : dialogs)
-        delete dialog;
+    // The dialogs are Qt children of this window, top-level windows of their own, and its QWidget
+    // part would delete them, but only after the documents service, which goes with the base that
+    // holds it. Each dialog keeps a reference to the service, so they go first, here: nothing that
+    // runs while a dialog is torn down finds the service gone.
+    for (auto& [type, dialog] : m_dialogs)
+        delete dialog.data();
 }
 
 void MDIForm1::InitialiseMainFrame()
 {
     SharedState& state = Shared();
     platform::Randomize(platform::SecondsSinceMidnight());
-    StatusBar1->SetPaneText(1, kWelcomeText);
+    StatusBar1->SetPaneText(int(Pane::Message), kWelcomeText);
     state.DocCount = 0;
     state.EditorFont = FontSetting{QStringLiteral("MS Sans Serif"), 10, 0, 0, 0};
     state.Lf = QStringLiteral("\n");
@@ -201,90 +211,79 @@ void MDIForm1::buildMenus()
     Documents* docs = &m_documents;
 
     QMenu* file = menu("&File", "FILEMENU");
-    FILENEW = item(file, "&New", "FILENEW", [docs] { docs->NewDocument(); });
-    TEMPLATERUN = item(file, "New from &Template", "TEMPLATERUN", &MDIForm1::NewFromTemplate);
-    FILEDOCWIZARD = item(file, "&Document Wizard", "FILEDOCWIZARD", &MDIForm1::RunDocumentWizard);
-    FILEOPEN = item(file, "&Open", "FILEOPEN", [docs] { docs->OpenDocument(); });
-    FILESAVE = item(file, "&Save", "FILESAVE", [docs] { docs->SaveDocument(docs->ActiveDocument()); });
-    FILESAVEAS =
-        item(file, "Save &As", "FILESAVEAS", [docs] { docs->SaveDocumentAs(docs->ActiveDocument()); });
-    CONFIGURE = item(file, "&Configure", "CONFIGURE", &MDIForm1::ShowConfiguration);
-    FILEEXIT = item(file, "E&xit", "FILEEXIT", &MDIForm1::ExitProgram);
+    item(file, "&New", "FILENEW", [docs] { docs->NewDocument(); });
+    item(file, "New from &Template", "TEMPLATERUN", &MDIForm1::NewFromTemplate);
+    item(file, "&Document Wizard", "FILEDOCWIZARD", &MDIForm1::RunDocumentWizard);
+    item(file, "&Open", "FILEOPEN", [docs] { docs->OpenDocument(); });
+    item(file, "&Save", "FILESAVE", [docs] { docs->SaveDocument(docs->ActiveDocument()); });
+    item(file, "Save &As", "FILESAVEAS", [docs] { docs->SaveDocumentAs(docs->ActiveDocument()); });
+    item(file, "&Configure", "CONFIGURE", &MDIForm1::ShowConfiguration);
+    item(file, "E&xit", "FILEEXIT", &MDIForm1::ExitProgram);
 
     QMenu* edit = menu("&Edit", "EDITMENU");
-    EDITCUT = item(edit, "&Cut", "EDITCUT", [docs] { CutSelection(*docs); });
-    EDITCOPY = item(edit, "&Copy", "EDITCOPY", [docs] { CopySelection(*docs); });
-    editPASTE = item(edit, "&Paste", "editPASTE", [docs] { PasteText(*docs); });
-    editDelete = item(edit, "&Delete", "editDelete", [docs] { DeleteSelection(*docs); });
-    GNUL = edit->addSeparator();
-    GNUL->setObjectName(QStringLiteral("GNUL"));
-    FINDTEXT = item(edit, "&Find", "FINDTEXT", &MDIForm1::ShowFindDialog);
+    item(edit, "&Cut", "EDITCUT", [docs] { CutSelection(*docs); });
+    item(edit, "&Copy", "EDITCOPY", [docs] { CopySelection(*docs); });
+    item(edit, "&Paste", "editPASTE", [docs] { PasteText(*docs); });
+    item(edit, "&Delete", "editDelete", [docs] { DeleteSelection(*docs); });
+    edit->addSeparator()->setObjectName(QStringLiteral("GNUL"));
+    item(edit, "&Find", "FINDTEXT", &MDIForm1::ShowFindDialog);
 
     QMenu* wizards = menu("Wi&zards and Tools", "WIZARDMENU");
-    DWIZ = item(wizards, "&Document Wizard", "DWIZ", &MDIForm1::RunDocumentWizard);
-    COLORWIZ = item(wizards, "&Color Wizard", "COLORWIZ", &MDIForm1::ShowColourWizard);
-    IMAPWIZRUN = item(wizards, "&Image Map Wizard", "IMAPWIZRUN", &MDIForm1::ShowImageMapWizard);
-    RUNSITEMAN = item(wizards, "&Site Manager", "RUNSITEMAN", &MDIForm1::ShowSiteManager);
-    TABWIZ = item(wizards, "&Table Wizard", "TABWIZ", &MDIForm1::ShowTableWizard);
+    item(wizards, "&Document Wizard", "DWIZ", &MDIForm1::RunDocumentWizard);
+    item(wizards, "&Color Wizard", "COLORWIZ", &MDIForm1::ShowColourWizard);
+    item(wizards, "&Image Map Wizard", "IMAPWIZRUN", &MDIForm1::ShowImageMapWizard);
+    item(wizards, "&Site Manager", "RUNSITEMAN", &MDIForm1::ShowSiteManager);
+    item(wizards, "&Table Wizard", "TABWIZ", &MDIForm1::ShowTableWizard);
 
     WINDOWMENU = menu("&Window", "WINDOWMENU");
-    WINCASCADE = item(WINDOWMENU, "&Cascade", "WINCASCADE", &MDIForm1::CascadeWindows);
+    item(WINDOWMENU, "&Cascade", "WINCASCADE", &MDIForm1::CascadeWindows);
     QMenu* tile = WINDOWMENU->addMenu(QStringLiteral("&Tile"));
     tile->setObjectName(QStringLiteral("WINTILE"));
-    TILEHORIZONTAL = item(tile, "&Horizontally", "TILEHORIZONTAL", &MDIForm1::TileHorizontally);
-    TILEVERTICALLY = item(tile, "&Vertically", "TILEVERTICALLY", &MDIForm1::TileVertically);
-    WINARRANGE = item(WINDOWMENU, "&Arrange Icons", "WINARRANGE", &MDIForm1::ArrangeIcons);
+    item(tile, "&Horizontally", "TILEHORIZONTAL", &MDIForm1::TileHorizontally);
+    item(tile, "&Vertically", "TILEVERTICALLY", &MDIForm1::TileVertically);
+    item(WINDOWMENU, "&Arrange Icons", "WINARRANGE", &MDIForm1::ArrangeIcons);
     connect(WINDOWMENU, &QMenu::aboutToShow, this, &MDIForm1::listWindows);
 
     QMenu* help = menu("&Help", "HELPMENU");
-    HELPCONTENTS = item(help, "&Contents", "HELPCONTENTS", &MDIForm1::ShowHelpContents);
-    HELPABOUT = item(help, "&About", "HELPABOUT", &MDIForm1::ShowAboutBox);
-    DIDYOUKNOW = item(help, "&Did You Know...", "DIDYOUKNOW", &MDIForm1::ShowTips);
+    item(help, "&Contents", "HELPCONTENTS", &MDIForm1::ShowHelpContents);
+    item(help, "&About", "HELPABOUT", &MDIForm1::ShowAboutBox);
+    item(help, "&Did You Know...", "DIDYOUKNOW", &MDIForm1::ShowTips);
 
-    CheckBracketsCommand =
-        command("Check Brackets", "CheckBracketSyntax", [docs] { CheckBracketSyntax(*docs); });
-    FontColourCommand = command("Font Colour", "InsertFontColourTag",
-                                [this] { InsertFontColourTag(m_documents, CommonDialog1); });
-    TagsCommand = command("Tags", "ShowTagBrowser", &MDIForm1::ShowTagBrowser);
-    PreviewCommand = command("Preview", "PreviewDocument", [docs] { docs->PreviewDocument(); });
+    // The commands that have a toolbar button and no menu item.
+    command("Check Brackets", "CheckBracketSyntax", [docs] { CheckBracketSyntax(*docs); });
+    command("Font Colour", "InsertFontColourTag",
+            [this] { InsertFontColourTag(m_documents, CommonDialog1); });
+    command("Tags", "ShowTagBrowser", &MDIForm1::ShowTagBrowser);
+    command("Preview", "PreviewDocument", [docs] { docs->PreviewDocument(); });
 }
 
 void MDIForm1::buildToolbar()
 {
-    const QHash<QString, QString> pictures = {
-        {"SSCommand1", "new-page"},     {"SSCommand2", "open"},          {"SSCommand3", "save"},
-        {"SSCommand4", "configure"},    {"SSCommand5", "brackets"},      {"SSCommand7", "font-colour"},
-        {"SSCommand8", "site-manager"}, {"SSCommand9", "colour-wizard"}, {"SSCommand10", "image-map"},
-        {"SSCommand11", "copy"},        {"SSCommand12", "cut"},          {"SSCommand13", "paste"},
-        {"SSCommand14", "delete"},
-    };
-    auto place = [this](QAbstractButton* button, const auto& entry) {
+    for (const ToolbarButton& entry : kToolbar) {
+        QAction* action = findChild<QAction*>(QString::fromLatin1(entry.command));
+        Q_ASSERT(action);
         const QString hint = QString::fromLatin1(entry.hint);
+        action->setToolTip(hint);
+        QAbstractButton* button = nullptr;
+        if (entry.kind == kPicture) {
+            auto* picture = new platform::PictureButton(Picture1);
+            if (entry.picture)
+                action->setIcon(Picture(QString::fromLatin1(entry.picture)));
+            picture->setDefaultAction(action);
+            picture->setIconSize(QSize(16, 16));
+            connect(picture, &platform::PictureButton::MouseMove, this,
+                    [this, hint] { SetStatusText(Pane::Message, hint); });
+            button = picture;
+        } else {
+            auto* push = new platform::CommandButton(action->text(), Picture1);
+            connect(push, &QAbstractButton::clicked, action, &QAction::trigger);
+            connect(push, &platform::CommandButton::MouseMove, this,
+                    [this, hint] { SetStatusText(Pane::Message, hint); });
+            button = push;
+        }
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setToolTip(hint);
         button->setGeometry(Twips(entry.left), Twips(60), Twips(entry.width), Twips(375));
-        (this->*entry.command)->setToolTip(hint);
-        return hint;
-    };
-    for (const PictureEntry& entry : kPictureButtons) {
-        auto* button = new platform::PictureButton(Picture1);
-        QAction* action = this->*entry.command;
-        const QString picture = pictures.value(QString::fromLatin1(entry.name));
-        if (!picture.isEmpty())
-            action->setIcon(Picture(picture));
-        button->setDefaultAction(action);
-        button->setIconSize(QSize(16, 16));
-        const QString hint = place(button, entry);
-        connect(button, &platform::PictureButton::MouseMove, this, [this, hint] { SetStatusText(1, hint); });
-        this->*entry.button = button;
-    }
-    for (const CommandEntry& entry : kCommandButtons) {
-        QAction* action = this->*entry.command;
-        auto* button = new platform::CommandButton(action->text(), Picture1);
-        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
-        const QString hint = place(button, entry);
-        connect(button, &platform::CommandButton::MouseMove, this, [this, hint] { SetStatusText(1, hint); });
-        this->*entry.button = button;
     }
 }
 
@@ -302,7 +301,6 @@ void MDIForm1::buildTagBar()
                             Twips(255));
         connect(button, &QAbstractButton::clicked, this,
                 [this, caption] { InsertTag(m_documents, caption); });
-        TagButtons << button;
     }
 }
 
@@ -331,73 +329,83 @@ void MDIForm1::closeEvent(QCloseEvent* event)
     EndProgramOnClose();
 }
 
+template <class F> void MDIForm1::showDialog()
+{
+    // The slot holds the dialog as a form; it holds only an F, so the cast back is sound, and
+    // ShowForm sees the dialog's own class.
+    QPointer<platform::Form>& slot = m_dialogs[std::type_index(typeid(F))];
+    QPointer<F> dialog = static_cast<F*>(slot.data());
+    platform::ShowForm(dialog, m_documents, this);
+    slot = dialog.data();
+}
+
 void MDIForm1::ShowTagBrowser()
 {
-    platform::ShowForm(m_tagBrowser, m_documents, this);
+    showDialog<Form3>();
 }
 
 void MDIForm1::ShowAboutBox()
 {
-    platform::ShowForm(m_aboutBox, m_documents, this);
-}
-
-void MDIForm1::ShowColourWizard()
-{
-    platform::ShowForm(m_colourWizard, m_documents, this);
-}
-
-void MDIForm1::ShowImageMapWizard()
-{
-    platform::ShowForm(m_imageMapWizard, m_documents, this);
-}
-
-void MDIForm1::ShowConfiguration()
-{
-    platform::ShowForm(m_configuration, m_documents, this);
-}
-
-void MDIForm1::ShowTips()
-{
-    platform::ShowForm(m_tips, m_documents, this);
+    showDialog<Form4>();
 }
 
 void MDIForm1::ShowSiteManager()
 {
-    platform::ShowForm(m_siteManager, m_documents, this);
+    showDialog<Form5>();
+}
+
+void MDIForm1::ShowColourWizard()
+{
+    showDialog<Form6>();
+}
+
+void MDIForm1::ShowImageMapWizard()
+{
+    showDialog<Form9>();
 }
 
 void MDIForm1::NewFromTemplate()
 {
     m_documents.NewDocument();
-    platform::ShowForm(m_templates, m_documents, this);
+    showDialog<Form11>();
 }
 
 void MDIForm1::RunDocumentWizard()
 {
     m_documents.NewDocument();
-    platform::ShowForm(m_documentWizard, m_documents, this);
+    showDialog<Form12>();
+}
+
+void MDIForm1::ShowConfiguration()
+{
+    showDialog<Form13>();
 }
 
 void MDIForm1::ShowFindDialog()
 {
-    platform::ShowForm(m_findDialog, m_documents, this);
+    showDialog<Form14>();
 }
 
 void MDIForm1::ShowTableWizard()
 {
-    platform::ShowForm(m_tableWizard, m_documents, this);
+    showDialog<Form15>();
+}
+
+void MDIForm1::ShowTips()
+{
+    showDialog<Form16>();
 }
 
 void MDIForm1::arrange(Arrangement arrangement)
 {
     if (arrangement == Arrangement::Cascade) {
-        DocumentArea->cascadeSubWindows();
+        m_documents.area()->cascadeSubWindows();
         return;
     }
     QList<QMdiSubWindow*> open, minimised;
-    for (QMdiSubWindow* window : DocumentArea->subWindowList(QMdiArea::StackingOrder))
+    for (QMdiSubWindow* window : m_documents.area()->subWindowList(QMdiArea::StackingOrder))
         (window->isMinimized() ? minimised : open) << window;
-    const QRect area = DocumentArea->viewport()->rect();
+    const QRect area = m_documents.area()->viewport()->rect();
     if (arrangement == Arrangement::ArrangeIcons) {
         // Minimised windows in a row along the bottom edge, left to right.
         int left = 0;
@@ -443,11 +451,11 @@ void MDIForm1::listWindows()
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action = WINDOWMENU->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
         action->setCheckable(true);
-        action->setChecked(window == DocumentArea->currentSubWindow());
+        action->setChecked(window == m_documents.area()->currentSubWindow());
         QPointer<QMdiSubWindow> target = window;
         connect(action, &QAction::triggered, this, [this, target] {
             if (target)
-                DocumentArea->setActiveSubWindow(target);
+                m_documents.area()->setActiveSubWindow(target);
         });
         m_windowList << action;
     }
@@ -458,19 +466,24 @@ void MDIForm1::ShowHelpContents()
     platform::SendKey(Qt::Key_F1);
 }
 
+void MDIForm1::SetStatusText(Pane pane, const QString& text)
+{
+    StatusBar1->SetStatusText(int(pane), text);
+}
+
 void MDIForm1::UpdateCapsPane()
 {
-    SetStatusText(2, MhState1->Value() ? QStringLiteral("CAPS") : QString());
+    SetStatusText(Pane::Caps, MhState1->Value() ? QStringLiteral("CAPS") : QString());
 }
 
 void MDIForm1::UpdateNumPane()
 {
-    SetStatusText(3, MhState2->Value() ? QStringLiteral("NUM") : QString());
+    SetStatusText(Pane::Num, MhState2->Value() ? QStringLiteral("NUM") : QString());
 }
 
 void MDIForm1::UpdateInsertPane()
 {
-    SetStatusText(4, MhState3->Value() ? QStringLiteral("INS") : QStringLiteral("OVR"));
+    SetStatusText(Pane::Insert, MhState3->Value() ? QStringLiteral("INS") : QStringLiteral("OVR"));
 }
 
 void MDIForm1::showBusy(const QString& text)
@@ -479,10 +492,10 @@ void MDIForm1::showBusy(const QString& text)
     // window is painted before the work starts (the file dialog's place included), so it shows
     // what it is doing.
     if (text.isEmpty()) {
-        StatusBar1->SetStatusText(1, m_idleText);
+        SetStatusText(Pane::Message, m_idleText);
         return;
     }
-    m_idleText = StatusBar1->PaneText(1);
-    StatusBar1->SetStatusText(1, text);
+    m_idleText = StatusBar1->PaneText(int(Pane::Message));
+    SetStatusText(Pane::Message, text);
     repaint();
 }

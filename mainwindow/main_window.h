@@ -2,32 +2,40 @@
 #pragma once
 
 #include "documents/documents.h"
-#include "platform/buttons.h"
 #include "platform/common_dialog.h"
+#include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/status_bar.h"
 
 #include <QAction>
 #include <QMainWindow>
-#include <QMdiArea>
+#include <QMenu>
 #include <QPointer>
 
-class Form3;
-class Form4;
-class Form5;
-class Form6;
-class Form9;
-class Form11;
-class Form12;
-class Form13;
-class Form14;
-class Form15;
-class Form16;
+#include <typeindex>
+#include <unordered_map>
 
 inline const QString kMainCaption = QStringLiteral("Corvane 1.6/32-bit");
 inline const QString kWelcomeText = QStringLiteral("Welcome to Corvane32");
 
-class MDIForm1 final : public QMainWindow
+namespace mainwindow_detail {
+
+// The common dialog of the file commands and the font colour command (its colour is kept for the
+// run), and the documents service, which uses it. The main window holds them as a base, so both
+// exist before the window's first widget is made, and the dialog before the service.
+struct Services
+{
+    Services() : m_documents(CommonDialog1) {}
+
+    platform::CommonDialog CommonDialog1;
+    Documents m_documents;
+};
+
+} // namespace mainwindow_detail
+
+// Its menu items, toolbar buttons, tag buttons, panes and key states are its own; each carries its
+// design name as its objectName.
+class MDIForm1 final : public QMainWindow, private mainwindow_detail::Services
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MDIForm1)
@@ -43,47 +51,23 @@ public:
         ArrangeIcons,
     };
 
-    // The common dialog of the file commands and the font colour command; its colour is kept
-    // for the run. Made before the documents service, which uses it.
-    platform::CommonDialog CommonDialog1;
+    // The status bar's panes, numbered from 1 left to right.
+    enum class Pane
+    {
+        Message = 1, // the welcome text, then the last toolbar hint or long file operation
+        Caps = 2,    // "CAPS" while Caps Lock is on
+        Num = 3,     // "NUM" while Num Lock is on
+        Insert = 4,  // "INS" or "OVR", the Insert key's toggle
+    };
 
-private:
-    Documents m_documents;
-
-public:
     Documents& documents() { return m_documents; }
-
-    QMdiArea* const DocumentArea;
-    QWidget* const Picture1; // command toolbar
-    QWidget* const Picture2; // tag bar
-    platform::StatusBar* const StatusBar1;
-
-    // Menu items, by design name. A toolbar button runs the same action as its menu item.
-    QAction *FILENEW, *TEMPLATERUN, *FILEDOCWIZARD, *FILEOPEN, *FILESAVE, *FILESAVEAS, *CONFIGURE, *FILEEXIT;
-    QAction *EDITCUT, *EDITCOPY, *editPASTE, *editDelete, *GNUL, *FINDTEXT;
-    QAction *DWIZ, *COLORWIZ, *IMAPWIZRUN, *RUNSITEMAN, *TABWIZ;
-    QAction *WINCASCADE, *TILEHORIZONTAL, *TILEVERTICALLY, *WINARRANGE;
-    QAction *HELPCONTENTS, *HELPABOUT, *DIDYOUKNOW;
-    QMenu* WINDOWMENU;
-    // The commands that have a toolbar button and no menu item.
-    QAction *CheckBracketsCommand, *FontColourCommand, *TagsCommand, *PreviewCommand;
-
-    // The command toolbar, by design name.
-    platform::PictureButton *SSCommand1, *SSCommand2, *SSCommand3, *SSCommand6, *SSCommand4, *SSCommand5,
-        *SSCommand7, *SSCommand8, *SSCommand9, *SSCommand10, *SSCommand11, *SSCommand12, *SSCommand14,
-        *SSCommand13;
-    platform::CommandButton *Command1, *Command2;
-    // The tag bar's buttons, Command3 to Command24 (there is no Command23).
-    QList<platform::CommandButton*> TagButtons;
-
-    platform::KeyState* MhState1;
-    platform::KeyState* MhState2;
-    platform::KeyState* MhState3;
+    platform::CommonDialog& commonDialog() { return CommonDialog1; }
 
     void InitialiseMainFrame();
     void ExitProgram();
     void EndProgramOnClose();
 
+    // The dialogs' operations, each run by its menu item or toolbar button.
     void ShowTagBrowser();
     void ShowAboutBox();
     void ShowSiteManager();
@@ -95,6 +79,7 @@ public:
     void ShowFindDialog();
     void ShowTableWizard();
     void ShowTips();
+
     void CascadeWindows() { arrange(Arrangement::Cascade); }
     void TileHorizontally() { arrange(Arrangement::TileHorizontally); }
     void TileVertically() { arrange(Arrangement::TileVertically); }
@@ -103,7 +88,7 @@ public:
     void ShowHelpContents();
 
     // Sets the pane's text only when it differs from the text shown.
-    void SetStatusText(int pane, const QString& text) { StatusBar1->SetStatusText(pane, text); }
+    void SetStatusText(Pane pane, const QString& text);
     void UpdateCapsPane();
     void UpdateNumPane();
     void UpdateInsertPane();
@@ -121,18 +106,19 @@ private:
     void buildTagBar();
     void listWindows();
     void showBusy(const QString& text);
+    // Shows the one instance of dialog F, made at its first showing; its close box discards it.
+    template <class F> void showDialog();
 
-    QPointer<Form3> m_tagBrowser;
-    QPointer<Form4> m_aboutBox;
-    QPointer<Form5> m_siteManager;
-    QPointer<Form6> m_colourWizard;
-    QPointer<Form9> m_imageMapWizard;
-    QPointer<Form11> m_templates;
-    QPointer<Form12> m_documentWizard;
-    QPointer<Form13> m_configuration;
-    QPointer<Form14> m_findDialog;
-    QPointer<Form15> m_tableWizard;
-    QPointer<Form16> m_tips;
+    QWidget* Picture1 = nullptr; // the command toolbar
+    QWidget* Picture2 = nullptr; // the tag bar
+    platform::StatusBar* StatusBar1 = nullptr;
+    QMenu* WINDOWMENU = nullptr;            // its own items, then the list of open pages
+    platform::KeyState* MhState1 = nullptr; // Caps Lock
+    platform::KeyState* MhState2 = nullptr; // Num Lock
+    platform::KeyState* MhState3 = nullptr; // the Insert key's toggle
+
+    // Every dialog shown so far and not discarded, by its class.
+    std::unordered_map<std::type_index, QPointer<platform::Form>> m_dialogs;
     QList<QAction*> m_windowList;
     QString m_idleText;
 };

@@ -35,7 +35,7 @@ class DocumentWindows : public MainWindowTest
 protected:
     void Type(Form2* page, const char* keys) { QTest::keyClicks(page->Text1, QString::fromLatin1(keys)); }
 
-    int WindowCount() const { return int(main->DocumentArea->subWindowList().size()); }
+    int WindowCount() const { return int(main->documents().area()->subWindowList().size()); }
 };
 
 TEST(DocumentHeader, NamesTheYearAndTheOwner)
@@ -76,7 +76,7 @@ TEST_F(PageFile, LineBreakAddedOnlyWhenMissing)
 
 TEST_F(DocumentWindows, NewPageHasItsCaptionHeaderAndCaret)
 {
-    main->FILENEW->trigger();
+    Command("FILENEW")->trigger();
     Form2* page = ActiveDocument();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->Caption(), "+ Document 1 *");
@@ -129,13 +129,13 @@ TEST_F(DocumentWindows, SaveWritesTheTextOnceWithItsLineBreak)
     Form2* page = ActiveDocument();
     page->Text1->SetText("abc");
     prompts->ExpectSave(RootPath("abc.htm"));
-    main->FILESAVE->trigger();
+    Command("FILESAVE")->trigger();
     EXPECT_EQ(page->Caption(), RootPath("abc.htm"));
     EXPECT_EQ(ReadFile("abc.htm"), "abc\r\n");
-    main->SSCommand3->click(); // saved again unchanged: the file stays as it was
+    Button("SSCommand3")->click(); // saved again unchanged: the file stays as it was
     EXPECT_EQ(ReadFile("abc.htm"), "abc\r\n");
     Type(page, "x");
-    main->FILESAVE->trigger();
+    Command("FILESAVE")->trigger();
     EXPECT_EQ(page->Caption(), RootPath("abc.htm"));
     EXPECT_EQ(ReadFile("abc.htm"), "xabc\r\n");
 }
@@ -154,7 +154,7 @@ TEST_F(DocumentWindows, OpenAndSaveKeepTheFileByteForByte)
         WriteFile("file.htm", bytes);
         Form2* page = Open("file.htm");
         ASSERT_TRUE(page);
-        main->FILESAVE->trigger();
+        Command("FILESAVE")->trigger();
         const QByteArray expected = bytes == "no final break" ? QByteArray("no final break\r\n") : bytes;
         EXPECT_EQ(ReadFile("file.htm"), expected) << bytes.toStdString();
         page->close();
@@ -166,20 +166,20 @@ TEST_F(DocumentWindows, CharactersTheEncodingCannotHoldBecomeReferences)
     WriteFile("cp.htm", "caf\xe9\r\n");
     Form2* page = Open("cp.htm");
     page->Text1->SetSelText(QString::fromUtf8("\u0100 "));
-    main->FILESAVE->trigger();
+    Command("FILESAVE")->trigger();
     EXPECT_EQ(ReadFile("cp.htm"), "&#256; caf\xe9\r\n");
 }
 
 TEST_F(DocumentWindows, CancelledDialogsChangeNothing)
 {
     prompts->ExpectOpen(QString());
-    main->FILEOPEN->trigger();
+    Command("FILEOPEN")->trigger();
     EXPECT_EQ(WindowCount(), 0);
     EXPECT_EQ(Shared().DocCount, 0);
 
     NewDocument();
     prompts->ExpectSave(QString());
-    main->FILESAVEAS->trigger();
+    Command("FILESAVEAS")->trigger();
     EXPECT_EQ(ActiveDocument()->Caption(), "+ Document 1 *");
     EXPECT_TRUE(QDir(root.path()).entryList(QDir::Files).isEmpty());
 }
@@ -189,7 +189,7 @@ TEST_F(DocumentWindows, SaveIntoAMissingFolderIsReported)
     NewDocument();
     prompts->ExpectSave(RootPath("no/such/page.htm"));
     prompts->ExpectMessage(MsgResult::Ok);
-    main->SSCommand6->click();
+    Button("SSCommand6")->click();
     EXPECT_EQ(ActiveDocument()->Caption(), "+ Document 1 *");
 }
 
@@ -311,24 +311,24 @@ TEST_F(DocumentWindows, ExitAsksBeforeLosingAChangedPage)
     bool ended = false;
     QObject::connect(main.get(), &MDIForm1::ProgramEnded, [&] { ended = true; });
     prompts->ExpectMessage(MsgResult::Cancel);
-    main->FILEEXIT->trigger();
+    Command("FILEEXIT")->trigger();
     EXPECT_FALSE(ended);
     EXPECT_EQ(WindowCount(), 1);
     prompts->ExpectMessage(MsgResult::No);
-    main->FILEEXIT->trigger();
+    Command("FILEEXIT")->trigger();
     EXPECT_TRUE(ended);
 }
 
 TEST_F(DocumentWindows, PreviewOpensTheBrowserOnlyAfterASave)
 {
     const QStringList& opened = desktop->opened;
-    main->Command2->click(); // no page: nothing
+    Button("Command2")->click(); // no page: nothing
     NewDocument();
     prompts->ExpectSave(QString());
-    main->Command2->click();
+    Button("Command2")->click();
     EXPECT_TRUE(opened.isEmpty()) << "a cancelled save previews nothing";
     prompts->ExpectSave(RootPath("view.htm"));
-    main->Command2->click();
+    Button("Command2")->click();
     EXPECT_EQ(opened, QStringList({RootPath("view.htm")}));
     EXPECT_TRUE(QFile::exists(RootPath("view.htm")));
 }
@@ -339,16 +339,16 @@ TEST_F(DocumentWindows, TextBoxFillsEveryWindowAfterTiling)
     NewDocument();
     NewDocument();
     main->resize(900, 700);
-    main->TILEVERTICALLY->trigger();
+    Command("TILEVERTICALLY")->trigger();
     QCoreApplication::processEvents();
-    for (QMdiSubWindow* window : main->DocumentArea->subWindowList()) {
+    for (QMdiSubWindow* window : documents().area()->subWindowList()) {
         auto* page = qobject_cast<Form2*>(window);
         ASSERT_TRUE(page);
         EXPECT_EQ(page->Text1->size(), page->widget()->size());
-        EXPECT_LT(page->width(), main->DocumentArea->width() / 2);
+        EXPECT_LT(page->width(), documents().area()->width() / 2);
     }
-    main->TILEHORIZONTAL->trigger();
-    for (QMdiSubWindow* window : main->DocumentArea->subWindowList())
+    Command("TILEHORIZONTAL")->trigger();
+    for (QMdiSubWindow* window : documents().area()->subWindowList())
         EXPECT_EQ(qobject_cast<Form2*>(window)->Text1->size(), window->widget()->size());
 }
 
@@ -402,7 +402,7 @@ TEST_F(DocumentWindows, PageSavesToTheFileItWasOpenedFromWhateverItsName)
             if (!c.site)
                 return Open(name);
             // The site manager's Edit of the page listed under its name, blank included.
-            main->RUNSITEMAN->trigger();
+            Command("RUNSITEMAN")->trigger();
             auto* manager = main->findChild<Form5*>();
             if (!manager)
                 return nullptr;
@@ -430,7 +430,7 @@ TEST_F(DocumentWindows, PageSavesToTheFileItWasOpenedFromWhateverItsName)
         EXPECT_TRUE(page->isMarked());
         Type(page, "y");
         EXPECT_EQ(page->Caption(), path + " *") << "marked once";
-        main->FILESAVE->trigger();
+        Command("FILESAVE")->trigger();
         EXPECT_EQ(page->Caption(), path);
         EXPECT_EQ(ReadFile(name), "xyold\r\n");
         EXPECT_EQ(ReadFile(twin), "twin\r\n");
@@ -461,7 +461,7 @@ TEST_F(DocumentWindows, SaveAsAsksBeforeReplacingAFile)
         page->Text1->SetText("new");
         prompts->ExpectSave(RootPath("TAKEN.HTM")); // the same file, whatever the case
         prompts->ExpectMessage(c.answer);
-        main->FILESAVEAS->trigger();
+        Command("FILESAVEAS")->trigger();
         const testing_support::Asked& question = prompts->asked.back();
         EXPECT_EQ(question.text, RootPath("TAKEN.HTM") + " already exists.\r\nDo you want to replace it?");
         EXPECT_EQ(question.buttons, platform::MsgButtons::YesNo);
@@ -493,16 +493,16 @@ TEST_F(DocumentWindows, LongOpenAndSaveShowThatTheyWork)
         QCursor* cursor = QApplication::overrideCursor();
         const bool waiting = cursor && cursor->shape() == Qt::WaitCursor;
         busy << text + (text.isEmpty() || waiting ? "" : " [no wait cursor]") + " | " +
-                    main->StatusBar1->PaneText(1);
+                    PaneText(MDIForm1::Pane::Message);
     });
-    const QString before = main->StatusBar1->PaneText(1);
+    const QString before = PaneText(MDIForm1::Pane::Message);
     Open("small.htm", "<p>small</p>\r\n");
-    main->FILESAVE->trigger();
+    Command("FILESAVE")->trigger();
     EXPECT_TRUE(busy.isEmpty()) << "short work shows nothing";
 
     Form2* page = Open("big.htm", QByteArray("<p>fifteen</p>\r\n").repeated(kLongFileOperation / 8));
     Type(page, "y");
-    main->FILESAVE->trigger();
+    Command("FILESAVE")->trigger();
     EXPECT_EQ(busy, QStringList({"Opening big.htm... | Opening big.htm...", " | " + before,
                                  "Saving big.htm... | Saving big.htm...", " | " + before}));
     EXPECT_FALSE(QApplication::overrideCursor());

@@ -151,7 +151,7 @@ protected:
     }
     Form4* ShowAbout()
     {
-        main->HELPABOUT->trigger();
+        Command("HELPABOUT")->trigger();
         return main->findChild<Form4*>();
     }
     // What the label shows: plain line breaks.

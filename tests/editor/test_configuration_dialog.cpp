@@ -89,7 +89,7 @@ protected:
     }
     Form13* Show()
     {
-        main->CONFIGURE->trigger();
+        Command("CONFIGURE")->trigger();
         return main->findChild<Form13*>();
     }
     // Replaces the box's text through the clipboard, as a user's paste does.
@@ -345,7 +345,7 @@ TEST_F(ConfigurationDialog, NewHomeFolderServesTheDialogsMadeAfterwards)
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     ASSERT_EQ(Shared().HomePath, "C:\\NEWHOME");
 
-    main->RUNSITEMAN->trigger();
+    Command("RUNSITEMAN")->trigger();
     Form5* sites = main->findChild<Form5*>();
     ASSERT_TRUE(sites);
     ASSERT_EQ(sites->Combo1->count(), 1);

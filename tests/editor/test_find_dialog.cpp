@@ -52,7 +52,7 @@ protected:
     }
     Form14* ShowFind()
     {
-        main->FINDTEXT->trigger();
+        Command("FINDTEXT")->trigger();
         return main->findChild<Form14*>();
     }
     // Shows the dialog, fills it in and presses Find.
@@ -258,7 +258,7 @@ TEST_F(FindAndBrackets, NoPageOpen)
 {
     Form14* find = Find("anything", false);
     EXPECT_FALSE(find->isVisible()) << "Find only hides its dialog";
-    main->SSCommand5->click();
+    Button("SSCommand5")->click();
     EXPECT_TRUE(prompts->asked.isEmpty());
     EXPECT_EQ(beeps, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -291,7 +291,7 @@ TEST_F(FindAndBrackets, BracketCheckReportsBothCounts)
         prompts->asked.clear();
         beeps = 0;
         prompts->ExpectMessage(MsgResult::Ok);
-        main->SSCommand5->click();
+        Button("SSCommand5")->click();
         ASSERT_EQ(prompts->asked.size(), 1);
         const auto& asked = prompts->asked.front();
         EXPECT_EQ(asked.text, c.message);

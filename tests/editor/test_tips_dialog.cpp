@@ -123,14 +123,14 @@ protected:
     void WriteTips(const QByteArray& bytes) { WriteFile(QStringLiteral("home/corvane.tip"), bytes); }
     Form16* ShowTips()
     {
-        main->DIDYOUKNOW->trigger();
+        Command("DIDYOUKNOW")->trigger();
         return main->findChild<Form16*>();
     }
     // A click that comes through the main window, as the user's would, so that a modal window
     // can stop it.
     void ClickNewButton()
     {
-        QWidget* button = main->SSCommand1;
+        QWidget* button = Button("SSCommand1");
         QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
                           button->mapTo(main.get(), button->rect().center()));
     }

@@ -53,7 +53,7 @@ protected:
 
     platform::CommandButton* TagButton(const char* caption) const
     {
-        for (platform::CommandButton* button : main->TagButtons) {
+        for (platform::CommandButton* button : testing_support::TagButtons(*main)) {
             if (button->text() == QLatin1String(caption))
                 return button;
         }
@@ -97,18 +97,18 @@ TEST_F(EditingCommands, CutThenPasteRestoresTheText)
     Form2* page = OpenSaved("page.htm", "<p>a word here</p>\r\n");
     const QString original = page->Text1->Text();
     Select(page, 5, 5);
-    Click(main->SSCommand12);
+    Click(Button("SSCommand12"));
     EXPECT_EQ(Clipboard()->text(), "word ");
     EXPECT_EQ(page->Text1->Text(), "<p>a here</p>\n");
     EXPECT_TRUE(Marked(page));
 
-    main->editPASTE->trigger();
+    Command("editPASTE")->trigger();
     EXPECT_EQ(page->Text1->Text(), original);
     EXPECT_EQ(page->Text1->SelStart(), 10);
 
     // Pasted again over a selection, the clipboard's text takes its place.
     Select(page, 0, 3);
-    Click(main->SSCommand13);
+    Click(Button("SSCommand13"));
     EXPECT_EQ(page->Text1->Text(), "word a word here</p>\n");
 }
 
@@ -116,7 +116,7 @@ TEST_F(EditingCommands, PastedLineBreaksBecomeOneCharacterEach)
 {
     Form2* page = OpenSaved("page.htm", "");
     Clipboard()->setText(QStringLiteral("a\r\nb\rc\r\r\nd\n\r"));
-    main->editPASTE->trigger();
+    Command("editPASTE")->trigger();
     EXPECT_EQ(page->Text1->Text(), "a\nb\nc\n\nd\n\n");
     EXPECT_EQ(page->Text1->SelStart(), 10);
 }
@@ -125,7 +125,7 @@ TEST_F(EditingCommands, CopyLeavesThePageAsItWas)
 {
     Form2* page = OpenSaved("page.htm", "one\r\ntwo\r\n");
     Select(page, 2, 3);
-    Click(main->SSCommand11);
+    Click(Button("SSCommand11"));
     // The clipboard gets the page's own line break, as the text box holds it.
     EXPECT_EQ(Clipboard()->text(), "e\nt");
     EXPECT_EQ(page->Text1->Text(), "one\ntwo\n");
@@ -135,12 +135,12 @@ TEST_F(EditingCommands, CopyLeavesThePageAsItWas)
 TEST_F(EditingCommands, CopyAndCutWithNothingSelectedEmptyTheClipboard)
 {
     Form2* page = OpenSaved("page.htm", "one\r\n");
-    for (QAction* command : {main->EDITCOPY, main->EDITCUT, main->editDelete}) {
+    for (QAction* command : {Command("EDITCOPY"), Command("EDITCUT"), Command("editDelete")}) {
         SCOPED_TRACE(command->objectName().toStdString());
         Clipboard()->setText(QStringLiteral("old"));
         Select(page, 2, 0);
         command->trigger();
-        EXPECT_EQ(Clipboard()->text(), command == main->editDelete ? "old" : "");
+        EXPECT_EQ(Clipboard()->text(), command == Command("editDelete") ? "old" : "");
         EXPECT_EQ(page->Text1->Text(), "one\n");
         EXPECT_EQ(page->Text1->SelStart(), 2);
     }
@@ -160,7 +160,7 @@ TEST_F(EditingCommands, PasteWithoutTextOnTheClipboardRemovesTheSelection)
         Form2* page = OpenSaved("page.htm", "<p>word</p>\r\n");
         empty();
         Select(page, 3, 4);
-        main->editPASTE->trigger();
+        Command("editPASTE")->trigger();
         EXPECT_EQ(page->Text1->Text(), "<p></p>\n");
         EXPECT_TRUE(Marked(page));
     }
@@ -169,26 +169,27 @@ TEST_F(EditingCommands, PasteWithoutTextOnTheClipboardRemovesTheSelection)
 TEST_F(EditingCommands, WithNoPageOpenNothingHappens)
 {
     Clipboard()->setText(QStringLiteral("kept"));
-    const QList<QAction*> items = {main->EDITCUT, main->EDITCOPY, main->editPASTE, main->editDelete};
+    const QList<QAction*> items = {Command("EDITCUT"), Command("EDITCOPY"), Command("editPASTE"),
+                                   Command("editDelete")};
     for (QAction* item : items)
         item->trigger();
     for (QAbstractButton* button :
-         {main->SSCommand11, main->SSCommand12, main->SSCommand13, main->SSCommand14})
+         {Button("SSCommand11"), Button("SSCommand12"), Button("SSCommand13"), Button("SSCommand14")})
         Click(button);
     Click(TagButton("<html>"));
     // The colour dialog still comes up, and what is confirmed in it is kept for the next tag.
     prompts->ExpectColour(0xFF0000);
-    Click(main->SSCommand7);
+    Click(Button("SSCommand7"));
 
     EXPECT_EQ(Clipboard()->text(), "kept");
-    EXPECT_TRUE(main->DocumentArea->subWindowList().isEmpty());
+    EXPECT_TRUE(documents().area()->subWindowList().isEmpty());
     EXPECT_EQ(Shared().DocCount, 0);
     ASSERT_EQ(prompts->asked.size(), 1);
     EXPECT_EQ(prompts->asked[0].kind, PromptKind::Colour);
 
     Form2* page = OpenSaved("page.htm", "");
     prompts->ExpectColour(std::nullopt);
-    Click(main->SSCommand7);
+    Click(Button("SSCommand7"));
     EXPECT_EQ(page->Text1->Text(), "<FONT COLOR=#0000FF>");
 }
 
@@ -196,20 +197,20 @@ TEST_F(EditingCommands, CancelledColourRepeatsTheLastConfirmedOne)
 {
     Form2* page = OpenSaved("first.htm", "");
     prompts->ExpectColour(std::nullopt);
-    Click(main->SSCommand7);
+    Click(Button("SSCommand7"));
     EXPECT_EQ(page->Text1->Text(), "<FONT COLOR=#000000>");
     EXPECT_EQ(page->Text1->SelStart(), 20);
     EXPECT_TRUE(Marked(page));
 
     prompts->ExpectColour(0xFF0000);
-    Click(main->SSCommand7);
+    Click(Button("SSCommand7"));
     EXPECT_EQ(page->Text1->Text(), "<FONT COLOR=#000000><FONT COLOR=#0000FF>");
 
     // The file dialog in between uses the same common dialog and must leave its colour alone.
     Form2* second = OpenSaved("second.htm", "x");
     Select(second, 0, 1);
     prompts->ExpectColour(std::nullopt);
-    Click(main->SSCommand7);
+    Click(Button("SSCommand7"));
     EXPECT_EQ(second->Text1->Text(), "<FONT COLOR=#0000FF>");
 }
 
@@ -217,19 +218,19 @@ TEST_F(EditingCommands, OnlyTheActivePageChanges)
 {
     Form2* first = OpenSaved("first.htm", "first\r\n");
     Form2* second = OpenSaved("second.htm", "second\r\n");
-    main->DocumentArea->setActiveSubWindow(first);
+    documents().area()->setActiveSubWindow(first);
     ASSERT_EQ(ActiveDocument(), first);
 
     Clipboard()->setText(QStringLiteral("P"));
     Select(first, 0, 1);
-    main->editPASTE->trigger();
+    Command("editPASTE")->trigger();
     Click(TagButton("<i>"));
     Select(first, 0, 1);
-    main->EDITCUT->trigger();
+    Command("EDITCUT")->trigger();
     Select(first, 0, 1);
-    main->editDelete->trigger();
+    Command("editDelete")->trigger();
     prompts->ExpectColour(255);
-    Click(main->SSCommand7);
+    Click(Button("SSCommand7"));
 
     EXPECT_EQ(first->Text1->Text(), "<FONT COLOR=#FF0000>i>irst\n");
     EXPECT_EQ(second->Text1->Text(), "second\n");
@@ -245,14 +246,14 @@ TEST_F(EditingCommands, EveryTagButtonInsertsItsCaptionAndLeavesTheFocusInThePag
         "<i>",    "<pre>",  "<code>",  "<table>", "<frameset", "<frame",   "<h1>",
         "<h2>",   "<h3>",   "<h4>",    "<h5>",    "<h6>",      "<hr>",     "<layer name=",
     };
-    ASSERT_EQ(main->TagButtons.size(), std::size(captions));
+    ASSERT_EQ(testing_support::TagButtons(*main).size(), std::size(captions));
     Form2* page = OpenSaved("page.htm", "");
     QApplication::setActiveWindow(main.get());
     page->Text1->setFocus();
     QString expected;
     for (int i = 0; i < int(std::size(captions)); ++i) {
         SCOPED_TRACE(captions[i]);
-        platform::CommandButton* button = main->TagButtons.at(i);
+        platform::CommandButton* button = testing_support::TagButtons(*main).at(i);
         EXPECT_EQ(button->text(), QLatin1String(captions[i]));
         Click(button);
         expected += QLatin1String(captions[i]);
@@ -260,7 +261,7 @@ TEST_F(EditingCommands, EveryTagButtonInsertsItsCaptionAndLeavesTheFocusInThePag
         EXPECT_EQ(page->Text1->SelStart(), expected.size());
         EXPECT_EQ(QApplication::focusWidget(), page->Text1);
     }
-    Click(main->SSCommand11); // a toolbar button too
+    Click(Button("SSCommand11")); // a toolbar button too
     EXPECT_EQ(QApplication::focusWidget(), page->Text1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(page->Text1->Text(), expected + ' ');
@@ -272,7 +273,7 @@ TEST_F(EditingCommands, WithInsertOffThePaneShowsOvrAndTypingStillInserts)
     QApplication::setActiveWindow(main.get());
     page->Text1->setFocus();
     QTest::keyClick(main->windowHandle(), Qt::Key_Insert); // as the system delivers it
-    EXPECT_EQ(main->StatusBar1->PaneText(4), "OVR");
+    EXPECT_EQ(PaneText(MDIForm1::Pane::Insert), "OVR");
     QTest::keyClick(main->windowHandle(), Qt::Key_X);
     QTest::keyClick(main->windowHandle(), Qt::Key_Y);
     EXPECT_EQ(page->Text1->Text(), "xyabc\n");

@@ -1,12 +1,9 @@
 #include "documents/document_window.h"
 #include "documents/shared_state.h"
-#include "editor/splash_window.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/start_up.h"
 #include "platform/forms.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
-#include "support/wait.h"
 
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -47,50 +44,52 @@ TEST_F(MainWindow, ToolbarButtonsSitWhereDesignedWithTheirHints)
         {"SSCommand14", 8220, 375, "Deletes the selected text"},
         {"SSCommand13", 8640, 375, "Pastes text from the clipboard"},
     };
-    const QList<QAbstractButton*> all = main->Picture1->findChildren<QAbstractButton*>();
+    const QList<QAbstractButton*> all =
+        testing_support::Child<QWidget>(*main, "Picture1")->findChildren<QAbstractButton*>();
     EXPECT_EQ(all.size(), std::size(buttons));
     for (const auto& b : buttons) {
-        auto* button = main->Picture1->findChild<QAbstractButton*>(QString::fromLatin1(b.name));
+        auto* button = testing_support::Child<QWidget>(*main, "Picture1")
+                           ->findChild<QAbstractButton*>(QString::fromLatin1(b.name));
         ASSERT_TRUE(button) << b.name;
         EXPECT_EQ(button->geometry(), QRect(Twips(b.left), Twips(60), Twips(b.width), Twips(375))) << b.name;
         QTest::mouseMove(button);
-        EXPECT_EQ(main->StatusBar1->PaneText(1), QString::fromLatin1(b.hint)) << b.name;
-        const bool picture = qobject_cast<platform::PictureButton*>(button) && button != main->SSCommand6;
+        EXPECT_EQ(PaneText(MDIForm1::Pane::Message), QString::fromLatin1(b.hint)) << b.name;
+        const bool picture = qobject_cast<platform::PictureButton*>(button) && button != Button("SSCommand6");
         EXPECT_EQ(!button->icon().isNull(), picture) << b.name << " shows a picture exactly when it should";
     }
-    EXPECT_EQ(main->SSCommand6->text(), "Save As");
-    EXPECT_EQ(main->Command1->text(), "Tags");
-    EXPECT_EQ(main->Command2->text(), "Preview");
+    EXPECT_EQ(Button("SSCommand6")->text(), "Save As");
+    EXPECT_EQ(Button("Command1")->text(), "Tags");
+    EXPECT_EQ(Button("Command2")->text(), "Preview");
 }
 
 TEST_F(MainWindow, HoverStreamWritesThePaneOnce)
 {
-    QSignalSpy writes(main->StatusBar1, &platform::StatusBar::PaneWritten);
+    QSignalSpy writes(testing_support::StatusBar(*main), &platform::StatusBar::PaneWritten);
     for (int x = 2; x < 20; ++x)
-        QTest::mouseMove(main->SSCommand1, QPoint(x, 10));
+        QTest::mouseMove(Button("SSCommand1"), QPoint(x, 10));
     EXPECT_EQ(writes.count(), 1);
-    QTest::mouseMove(main->SSCommand2);
-    QTest::mouseMove(main->DocumentArea); // off the toolbar: the last hint stays
-    EXPECT_EQ(main->StatusBar1->PaneText(1), "Opens an existing file");
+    QTest::mouseMove(Button("SSCommand2"));
+    QTest::mouseMove(documents().area()); // off the toolbar: the last hint stays
+    EXPECT_EQ(PaneText(MDIForm1::Pane::Message), "Opens an existing file");
     EXPECT_EQ(writes.count(), 2);
-    main->SetStatusText(1, QStringLiteral("Opens an existing file"));
+    main->SetStatusText(MDIForm1::Pane::Message, QStringLiteral("Opens an existing file"));
     EXPECT_EQ(writes.count(), 2);
 }
 
 TEST_F(MainWindow, KeyPanesFollowTheirToggles)
 {
-    EXPECT_EQ(main->StatusBar1->PaneText(2), "");
+    EXPECT_EQ(PaneText(MDIForm1::Pane::Caps), "");
     QWindow* window = main->windowHandle();
     QTest::keyClick(window, Qt::Key_CapsLock);
-    EXPECT_EQ(main->StatusBar1->PaneText(2), "CAPS");
+    EXPECT_EQ(PaneText(MDIForm1::Pane::Caps), "CAPS");
     QTest::keyClick(window, Qt::Key_CapsLock);
-    EXPECT_EQ(main->StatusBar1->PaneText(2), "");
+    EXPECT_EQ(PaneText(MDIForm1::Pane::Caps), "");
     QTest::keyClick(window, Qt::Key_NumLock);
-    EXPECT_EQ(main->StatusBar1->PaneText(3), "NUM");
+    EXPECT_EQ(PaneText(MDIForm1::Pane::Num), "NUM");
     QTest::keyClick(window, Qt::Key_Insert);
-    EXPECT_EQ(main->StatusBar1->PaneText(4), "OVR");
+    EXPECT_EQ(PaneText(MDIForm1::Pane::Insert), "OVR");
     QTest::keyClick(window, Qt::Key_Insert);
-    EXPECT_EQ(main->StatusBar1->PaneText(4), "INS");
+    EXPECT_EQ(PaneText(MDIForm1::Pane::Insert), "INS");
 }
 
 TEST_F(MainWindow, MenusHoldEveryItemWithItsCaption)
@@ -140,25 +139,28 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsCaption)
 
 TEST_F(MainWindow, WindowMenuListsAndArrangesThePages)
 {
-    main->WINCASCADE->trigger(); // nothing open: nothing happens
+    Command("WINCASCADE")->trigger(); // nothing open: nothing happens
     NewDocument();
     NewDocument();
     NewDocument();
-    emit main->WINDOWMENU->aboutToShow();
+    emit testing_support::Child<QMenu>(*main, "WINDOWMENU")->aboutToShow();
     QStringList listed;
-    for (QAction* action : main->WINDOWMENU->actions()) {
+    for (QAction* action : testing_support::Child<QMenu>(*main, "WINDOWMENU")->actions()) {
         if (action->text().startsWith('&') && action->text().contains("Document"))
             listed << action->text();
     }
     EXPECT_EQ(listed, QStringList({"&1 + Document 1 *", "&2 + Document 2 *", "&3 + Document 3 *"}));
-    main->WINDOWMENU->actions().at(main->WINDOWMENU->actions().size() - 3)->trigger();
+    testing_support::Child<QMenu>(*main, "WINDOWMENU")
+        ->actions()
+        .at(testing_support::Child<QMenu>(*main, "WINDOWMENU")->actions().size() - 3)
+        ->trigger();
     EXPECT_EQ(ActiveDocument()->Caption(), "+ Document 1 *");
 
-    for (QMdiSubWindow* window : main->DocumentArea->subWindowList())
+    for (QMdiSubWindow* window : documents().area()->subWindowList())
         window->showMinimized();
-    main->WINARRANGE->trigger();
+    Command("WINARRANGE")->trigger();
     QSet<int> tops;
-    for (QMdiSubWindow* window : main->DocumentArea->subWindowList())
+    for (QMdiSubWindow* window : documents().area()->subWindowList())
         tops << window->geometry().bottom();
     EXPECT_EQ(tops.size(), 1) << "icons line up along one edge";
     prompts->ExpectMessage(platform::MsgResult::No);
@@ -169,70 +171,13 @@ TEST_F(MainWindow, WindowMenuListsAndArrangesThePages)
 
 TEST_F(MainWindow, TagBarHoldsTwoRowsOfButtons)
 {
-    ASSERT_EQ(main->TagButtons.size(), 21);
-    EXPECT_EQ(main->TagButtons.first()->text(), "<html>");
-    EXPECT_EQ(main->TagButtons.first()->geometry(), QRect(Twips(60), Twips(60), Twips(615), Twips(255)));
-    EXPECT_EQ(main->TagButtons.last()->objectName(), "Command24");
-    EXPECT_EQ(main->TagButtons.last()->geometry(), QRect(Twips(5340), Twips(300), Twips(1335), Twips(255)));
-}
-
-class Splash : public testing_support::ScriptedTest
-{
-};
-
-TEST_F(Splash, HandsOverOnceToTheMaximisedMainWindow)
-{
-    StartUp run;
-    QPointer<Form1> splash = run.splash();
-    ASSERT_TRUE(splash);
-    EXPECT_TRUE(splash->isVisible());
-    EXPECT_EQ(splash->windowTitle(), "Welcome to Corvane for Windows 95");
-    EXPECT_EQ(splash->Timer1->interval(), 2000);
-    EXPECT_TRUE(splash->Timer1->isActive());
-    EXPECT_FALSE(run.mainWindow());
-    bool hiddenAtHandOver = false;
-    QObject::connect(splash, &Form1::handOver, [&] { hiddenAtHandOver = !splash->isVisible(); });
-    ASSERT_TRUE(testing_support::WaitFor([&] { return run.mainWindow() != nullptr; }, 4000));
-    MDIForm1* main = run.mainWindow();
-    EXPECT_TRUE(hiddenAtHandOver);
-    EXPECT_TRUE(main->isMaximized());
-    EXPECT_EQ(main->StatusBar1->PaneText(1), "Welcome to Corvane32");
-    // Once handed over, the splash is gone for good, and its timer with it.
-    EXPECT_TRUE(testing_support::WaitFor([&] { return splash.isNull() && run.splash() == nullptr; }));
-    main->showNormal(); // nothing re-maximises it
-    QTest::qWait(50);
-    EXPECT_FALSE(main->isMaximized());
-}
-
-TEST_F(Splash, TicksAfterTheFirstHandOverNothing)
-{
-    Form1 splash;
-    QSignalSpy handOvers(&splash, &Form1::handOver);
-    splash.show();
-    splash.EndSplash();
-    EXPECT_FALSE(splash.isVisible());
-    EXPECT_FALSE(splash.Timer1->isActive());
-    splash.EndSplash();
-    EXPECT_EQ(handOvers.count(), 1);
-}
-
-TEST_F(Splash, ClosingItEndsTheRunWithoutAMainWindow)
-{
-    StartUp run;
-    Form1* splash = run.splash();
-    splash->close();
-    EXPECT_FALSE(splash->Timer1->isActive());
-    QTest::qWait(2100);
-    EXPECT_FALSE(run.mainWindow());
-}
-
-TEST_F(Splash, IsCentredOnTheScreen)
-{
-    Form1 splash;
-    const QRect screen = splash.screen()->geometry();
-    EXPECT_NEAR(splash.geometry().center().x(), screen.center().x(), 1);
-    EXPECT_NEAR(splash.geometry().center().y(), screen.center().y(), 1);
-    EXPECT_EQ(splash.size(), QSize(Twips(7470), Twips(5985)));
+    ASSERT_EQ(testing_support::TagButtons(*main).size(), 21);
+    EXPECT_EQ(testing_support::TagButtons(*main).first()->text(), "<html>");
+    EXPECT_EQ(testing_support::TagButtons(*main).first()->geometry(),
+              QRect(Twips(60), Twips(60), Twips(615), Twips(255)));
+    EXPECT_EQ(testing_support::TagButtons(*main).last()->objectName(), "Command24");
+    EXPECT_EQ(testing_support::TagButtons(*main).last()->geometry(),
+              QRect(Twips(5340), Twips(300), Twips(1335), Twips(255)));
 }
 
 TEST_F(MainWindow, CascadedPagesKeepAUsableSize)
@@ -240,19 +185,11 @@ TEST_F(MainWindow, CascadedPagesKeepAUsableSize)
     main->resize(900, 700);
     for (int i = 0; i < 3; ++i)
         NewDocument();
-    main->WINCASCADE->trigger();
+    Command("WINCASCADE")->trigger();
     QCoreApplication::processEvents();
-    for (QMdiSubWindow* window : main->DocumentArea->subWindowList()) {
+    for (QMdiSubWindow* window : documents().area()->subWindowList()) {
         EXPECT_GE(window->width(), 300);
         EXPECT_GE(window->height(), 200);
         EXPECT_GT(qobject_cast<Form2*>(window)->Text1->height(), 100);
     }
-}
-
-TEST_F(Splash, StaysOutOfTheTaskBarWithItsCaptionAndCloseBox)
-{
-    Form1 splash;
-    EXPECT_EQ(splash.windowType(), Qt::Tool); // a tool window gets no button in the task bar
-    EXPECT_TRUE(splash.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(splash.windowTitle(), "Welcome to Corvane for Windows 95");
 }

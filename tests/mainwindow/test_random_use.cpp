@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
+#include "support/main_window_test.h"
 #include "support/test_desktop.h"
 
 #include <QAbstractButton>
@@ -563,8 +564,9 @@ TEST_F(RandomUse, TheProgramSurvivesAndKeepsItsBookkeeping)
             what = QStringLiteral("menu ") + command->objectName() + QLatin1Char(' ') + command->text();
             command->trigger();
         } else if (kind < 34) {
-            QList<QAbstractButton*> buttons = main->Picture1->findChildren<QAbstractButton*>();
-            buttons += main->Picture2->findChildren<QAbstractButton*>();
+            QList<QAbstractButton*> buttons =
+                testing_support::Child<QWidget>(*main, "Picture1")->findChildren<QAbstractButton*>();
+            buttons += testing_support::Child<QWidget>(*main, "Picture2")->findChildren<QAbstractButton*>();
             QAbstractButton* button = PickOf(random, buttons);
             what = QStringLiteral("button ") + button->objectName();
             QTest::mouseClick(button, Qt::LeftButton);

@@ -82,7 +82,7 @@ TEST_F(RealPrompts, FileDialogShowsTheFilterDescriptionsAndFiltersByThem)
         }
         dialog->reject();
     });
-    main->FILEOPEN->trigger();
+    Command("FILEOPEN")->trigger();
     EXPECT_EQ(choices, QStringList({"HTML Documents", "All Files"}));
     EXPECT_EQ(htmlFilters, QStringList({"*.html", "*.htm"}));
     EXPECT_EQ(allFilters, QStringList({"*"}));
@@ -138,7 +138,7 @@ TEST_F(RealPrompts, SaveAsAsksOnceBeforeReplacingAndNoKeepsTheFile)
         dialog->selectFile(RootPath("taken.htm"));
         static_cast<QDialog*>(dialog)->accept(); // the Save button
     });
-    main->FILESAVEAS->trigger();
+    Command("FILESAVEAS")->trigger();
     EXPECT_EQ(question, RootPath("taken.htm") + " already exists.\r\nDo you want to replace it?");
     EXPECT_EQ(ReadFile("taken.htm"), "old\r\n");
     EXPECT_EQ(page->Caption(), "+ Document 1 *");

@@ -1,9 +1,11 @@
 #include "documents/document_window.h"
-#include "mainwindow/main_window.h"
 #include "documents/settings_file.h"
 #include "documents/shared_state.h"
 #include "editor/splash_window.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/start_up.h"
 #include "platform/services.h"
+#include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 #include "support/wait.h"
 
@@ -17,17 +19,23 @@
 
 using testing_support::ScriptedTest;
 
-class StartUp : public ScriptedTest
+// The main window's loading step.
+class InitialiseMainFrame : public ScriptedTest
 {
 };
 
-TEST_F(StartUp, LoadingStepInItsOrder)
+// A run from the splash window to the main window.
+class StartUpRun : public ScriptedTest
+{
+};
+
+TEST_F(InitialiseMainFrame, LoadingStepInItsOrder)
 {
     QDir(root.path()).mkpath("Corvane");
     WriteFile("corvane.ini", "\\Corvane\r\nx\r\nAnn Author\r\nCourier\r\n 12 \r\n-1 \r\n 0 \r\n 0 \r\n");
     MDIForm1 main;
     const SharedState& s = Shared();
-    EXPECT_EQ(main.StatusBar1->PaneText(1), "Welcome to Corvane32");
+    EXPECT_EQ(testing_support::PaneText(main, MDIForm1::Pane::Message), "Welcome to Corvane32");
     EXPECT_EQ(s.DocCount, 0);
     EXPECT_EQ(s.CrLf, "\r\n");
     EXPECT_EQ(s.HomePath, "\\Corvane");
@@ -38,10 +46,10 @@ TEST_F(StartUp, LoadingStepInItsOrder)
     EXPECT_EQ(platform::HelpFile(), "\\Corvane\\corvane.hlp");
     EXPECT_EQ(QDir::currentPath(), RootPath("Corvane"));
     EXPECT_EQ(main.windowTitle(), "Corvane 1.6/32-bit");
-    EXPECT_TRUE(main.DocumentArea->subWindowList().isEmpty());
+    EXPECT_TRUE(main.documents().area()->subWindowList().isEmpty());
 }
 
-TEST_F(StartUp, NoSettingsFileKeepsTheDefaults)
+TEST_F(InitialiseMainFrame, NoSettingsFileKeepsTheDefaults)
 {
     MDIForm1 main;
     const SharedState& s = Shared();
@@ -56,7 +64,7 @@ TEST_F(StartUp, NoSettingsFileKeepsTheDefaults)
     EXPECT_EQ(page->Caption(), "+ Document 1 *");
 }
 
-TEST_F(StartUp, MissingHomeFolderLeavesTheCurrentFolder)
+TEST_F(InitialiseMainFrame, MissingHomeFolderLeavesTheCurrentFolder)
 {
     WriteFile("corvane.ini", "\\NoSuchFolder\r\n");
     MDIForm1 main;
@@ -65,7 +73,7 @@ TEST_F(StartUp, MissingHomeFolderLeavesTheCurrentFolder)
     EXPECT_EQ(platform::HelpFile(), "\\NoSuchFolder\\corvane.hlp");
 }
 
-TEST_F(StartUp, HelpContentsShowsTheHelpFile)
+TEST_F(InitialiseMainFrame, HelpContentsShowsTheHelpFile)
 {
     QDir(root.path()).mkpath("Home");
     WriteFile("corvane.ini", "\\Home\r\n");
@@ -74,7 +82,8 @@ TEST_F(StartUp, HelpContentsShowsTheHelpFile)
     main.show();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    main.HELPCONTENTS->trigger(); // sends F1, which is handled once the event loop runs
+    testing_support::Command(main, "HELPCONTENTS")
+        ->trigger(); // sends F1, which is handled once the event loop runs
     QTextBrowser* viewer = nullptr;
     ASSERT_TRUE(testing_support::WaitFor([&] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -83,4 +92,38 @@ TEST_F(StartUp, HelpContentsShowsTheHelpFile)
         return viewer != nullptr;
     }));
     EXPECT_TRUE(viewer->toPlainText().contains("Corvane32 Help"));
+}
+
+TEST_F(StartUpRun, HandsOverOnceToTheMaximisedMainWindow)
+{
+    StartUp run;
+    QPointer<Form1> splash = run.splash();
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->windowTitle(), "Welcome to Corvane for Windows 95");
+    EXPECT_EQ(splash->Timer1->interval(), 2000);
+    EXPECT_TRUE(splash->Timer1->isActive());
+    EXPECT_FALSE(run.mainWindow());
+    bool hiddenAtHandOver = false;
+    QObject::connect(splash, &Form1::handOver, [&] { hiddenAtHandOver = !splash->isVisible(); });
+    ASSERT_TRUE(testing_support::WaitFor([&] { return run.mainWindow() != nullptr; }, 4000));
+    MDIForm1* main = run.mainWindow();
+    EXPECT_TRUE(hiddenAtHandOver);
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_EQ(testing_support::PaneText(*main, MDIForm1::Pane::Message), "Welcome to Corvane32");
+    // Once handed over, the splash is gone for good, and its timer with it.
+    EXPECT_TRUE(testing_support::WaitFor([&] { return splash.isNull() && run.splash() == nullptr; }));
+    main->showNormal(); // nothing re-maximises it
+    QTest::qWait(50);
+    EXPECT_FALSE(main->isMaximized());
+}
+
+TEST_F(StartUpRun, ClosingItEndsTheRunWithoutAMainWindow)
+{
+    StartUp run;
+    Form1* splash = run.splash();
+    splash->close();
+    EXPECT_FALSE(splash->Timer1->isActive());
+    QTest::qWait(2100);
+    EXPECT_FALSE(run.mainWindow());
 }

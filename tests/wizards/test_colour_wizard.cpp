@@ -35,7 +35,7 @@ protected:
     // Wizards and Tools > Color Wizard.
     Form6* Show()
     {
-        main->COLORWIZ->trigger();
+        Command("COLORWIZ")->trigger();
         return main->findChild<Form6*>();
     }
 
@@ -147,7 +147,7 @@ TEST_F(ColourWizard, ControlsSitWhereDesignedWithTheirCaptionsAndTabs)
 
     // The toolbar's button shows the same dialog.
     wizard->hide();
-    Click(main->SSCommand9);
+    Click(Button("SSCommand9"));
     EXPECT_EQ(main->findChild<Form6*>(), wizard);
     EXPECT_TRUE(wizard->isVisible());
 }
@@ -259,7 +259,7 @@ TEST_F(ColourWizard, TagReplacesTheSelectionOfThePageActiveAtTheClick)
     ASSERT_FALSE(saved->Caption().endsWith(kChangedMark));
     Form2* other = Page("other", 0, 0);
     Change(4, 16711680);
-    main->CommonDialog1.Color = 128;
+    main->commonDialog().Color = 128;
 
     documents().area()->setActiveSubWindow(saved);
     Click(wizard->Command1);
@@ -271,7 +271,7 @@ TEST_F(ColourWizard, TagReplacesTheSelectionOfThePageActiveAtTheClick)
     EXPECT_EQ(other->Text1->Text(), "other");
     EXPECT_TRUE(wizard->isVisible());
     // The font colour command keeps its own colour.
-    EXPECT_EQ(main->CommonDialog1.Color, 128);
+    EXPECT_EQ(main->commonDialog().Color, 128);
 }
 
 TEST_F(ColourWizard, CreateWithoutAPageDoesNothingAndSaysNothing)

@@ -36,7 +36,7 @@ protected:
     // File > Document Wizard: a new page, then the wizard.
     Form12* Run(QAction* item = nullptr)
     {
-        (item ? item : main->FILEDOCWIZARD)->trigger();
+        (item ? item : Command("FILEDOCWIZARD"))->trigger();
         return main->findChild<Form12*>();
     }
 
@@ -326,7 +326,7 @@ TEST_F(DocumentWizard, AnswersStayForTheNextRunUntilTheCloseBoxDiscardsThem)
         documents().windows().first()->Text1->Text().startsWith("<html><head><title>My Page</title></head>"));
 
     // Wizards and Tools > Document Wizard: a second new page, the same answers.
-    EXPECT_EQ(Run(main->DWIZ), wizard);
+    EXPECT_EQ(Run(Command("DWIZ")), wizard);
     EXPECT_EQ(documents().windows().size(), 2);
     EXPECT_EQ(ActiveDocument(), documents().windows().last());
     EXPECT_TRUE(wizard->isVisible());

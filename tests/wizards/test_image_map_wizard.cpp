@@ -57,7 +57,7 @@ protected:
     // Wizards and Tools > Image Map Wizard.
     Form9* Show()
     {
-        main->IMAPWIZRUN->trigger();
+        Command("IMAPWIZRUN")->trigger();
         return main->findChild<Form9*>();
     }
 
@@ -161,7 +161,7 @@ TEST_F(ImageMapWizard, ControlsSitWhereDesignedWithTheirCaptions)
     // The toolbar button shows the same dialog.
     Click(wizard->Command4);
     EXPECT_FALSE(wizard->isVisible());
-    main->SSCommand10->click();
+    Button("SSCommand10")->click();
     EXPECT_TRUE(wizard->isVisible());
 }
 

@@ -30,7 +30,7 @@ protected:
     // Wizards and Tools > Table Wizard.
     Form15* Show()
     {
-        main->TABWIZ->trigger();
+        Command("TABWIZ")->trigger();
         return main->findChild<Form15*>();
     }
 

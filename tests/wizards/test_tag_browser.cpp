@@ -57,7 +57,7 @@ protected:
     // The toolbar's "Tags" button.
     Form3* Show()
     {
-        QTest::mouseClick(main->Command1, Qt::LeftButton);
+        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
         return main->findChild<Form3*>();
     }
 

@@ -221,7 +221,7 @@ protected:
     Form11* Show()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main->TEMPLATERUN->trigger();
+        Command("TEMPLATERUN")->trigger();
         return main->findChild<Form11*>();
     }
 
@@ -318,7 +318,7 @@ TEST_F(TemplatesDialog, OkAppendsTheFilledBodyLineByLineToTheNewPage)
     EXPECT_TRUE(page->Caption().endsWith(" *"));
 
     prompts->ExpectSave(RootPath("greeting.htm"));
-    main->FILESAVE->trigger();
+    Command("FILESAVE")->trigger();
     QString expected = header + "<p>Hello Bob!</p>\n<p>Bob, welcome.</p>\n";
     expected.replace("\n", "\r\n");
     EXPECT_EQ(ReadFile("greeting.htm"), expected.toLatin1());
@@ -424,7 +424,7 @@ TEST_F(TemplatesDialog, WithNoPageOpenEveryFieldIsAskedAndNothingInserted)
     ASSERT_EQ(prompts->asked.size(), 2);
     EXPECT_EQ(prompts->asked[1].text, Prompt("Who?"));
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(main->DocumentArea->subWindowList().size(), 0);
+    EXPECT_EQ(documents().area()->subWindowList().size(), 0);
 
     // The answer was kept.
     Show();
