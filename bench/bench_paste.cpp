@@ -53,6 +53,7 @@ void BM_Paste(benchmark::State& state, bool crLf)
     bare.resize(page->Text1->size());
     bare.show();
 
+    QAction* paste = main->findChild<QAction*>(QStringLiteral("editPASTE"));
     std::vector<double> commandTimes, shownTimes, bareTimes;
     for (auto _ : state) {
         page->Text1->SetText(text);
@@ -61,7 +62,7 @@ void BM_Paste(benchmark::State& state, bool crLf)
         Settle();
 
         const Clock::time_point start = Clock::now();
-        main->editPASTE->trigger();
+        paste->trigger();
         commandTimes.push_back(SecondsSince(start));
         Settle();
         const double shown = SecondsSince(start);
