@@ -173,6 +173,16 @@ MDIForm1::~MDIForm1()
         delete dialog.data();
 }
 
+template <class F> void MDIForm1::showDialog()
+{
+    // The slot holds the dialog as a form; it holds only an F, so the cast back is sound, and
+    // ShowForm sees the dialog's own class.
+    QPointer<platform::Form>& slot = m_dialogs[std::type_index(typeid(F))];
+    QPointer<F> dialog = static_cast<F*>(slot.data());
+    platform::ShowForm(dialog, m_documents, this);
+    slot = dialog.data();
+}
+
 void MDIForm1::InitialiseMainFrame()
 {
     SharedState& state = Shared();
@@ -327,16 +337,6 @@ void MDIForm1::closeEvent(QCloseEvent* event)
     }
     event->accept();
     EndProgramOnClose();
-}
-
-template <class F> void MDIForm1::showDialog()
-{
-    // The slot holds the dialog as a form; it holds only an F, so the cast back is sound, and
-    // ShowForm sees the dialog's own class.
-    QPointer<platform::Form>& slot = m_dialogs[std::type_index(typeid(F))];
-    QPointer<F> dialog = static_cast<F*>(slot.data());
-    platform::ShowForm(dialog, m_documents, this);
-    slot = dialog.data();
 }
 
 void MDIForm1::ShowTagBrowser()

@@ -33,10 +33,16 @@ inline QAction* Command(const MDIForm1& main, const char* name)
     return Child<QAction>(main, name);
 }
 
-// A toolbar button ("SSCommand1", "Command2") or tag button ("Command3").
+// A toolbar button ("SSCommand1", "Command2") or tag button ("Command3"), looked for on the two
+// bars only: a dialog has controls of the same names.
 inline QAbstractButton* Button(const MDIForm1& main, const char* name)
 {
-    return Child<QAbstractButton>(main, name);
+    const QString wanted = QString::fromLatin1(name);
+    for (const char* bar : {"Picture1", "Picture2"}) {
+        if (auto* button = Child<QWidget>(main, bar)->findChild<QAbstractButton*>(wanted))
+            return button;
+    }
+    qFatal("the main window has no button named %s", name);
 }
 
 inline platform::StatusBar* StatusBar(const MDIForm1& main)
