@@ -2,6 +2,7 @@
 #include "editor/about_box.h"
 #include "mainwindow/main_window.h"
 #include "platform/text_file.h"
+#include "support/control_places.h"
 #include "support/main_window_test.h"
 #include "support/wait.h"
 
@@ -172,9 +173,11 @@ TEST_F(AboutBox, LayoutAndTheFirstTick)
     EXPECT_EQ(about->geometry(), QRect(Twips(3735), Twips(3270), Twips(7470), Twips(5940)));
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
     EXPECT_FALSE(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(about->Label1->geometry(), QRect(Twips(840), Twips(2580), Twips(5955), Twips(2235)));
-    EXPECT_EQ(about->Command1->geometry(), QRect(Twips(180), Twips(5520), Twips(675), Twips(315)));
-    EXPECT_EQ(about->Command1->text(), "&OK");
+    // The label is empty until the first tick.
+    testing_support::ExpectPlaces({
+        {about->Label1, about, "", 840, 2580, 5955, 2235},
+        {about->Command1, about, "&OK", 180, 5520, 675, 315},
+    });
     EXPECT_EQ(about->Label1->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(about->Label1->autoFillBackground());
     EXPECT_NE(about->Label1->frameShape(), QFrame::NoFrame);

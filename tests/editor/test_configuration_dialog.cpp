@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "sites/site_manager.h"
+#include "support/control_places.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
@@ -135,28 +136,16 @@ TEST_F(ConfigurationDialog, LayoutFillingAndKeys)
     EXPECT_EQ(form->geometry(), QRect(Twips(3660), Twips(3165), Twips(5145), Twips(3045)));
     EXPECT_NE(form->minimumSize(), form->maximumSize());
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
-    const struct
-    {
-        QWidget* control;
-        QString caption;
-        QRect place;
-    } controls[] = {
-        {form->Label1, "Path to Corvane", {225, 180, 1290, 195}},
-        {form->Text1, "C:\\OLD", {1620, 120, 3135, 285}},
-        {form->Label3, "Your Name", {240, 660, 1275, 375}},
-        {form->Text3, "Ann", {1620, 660, 3135, 285}},
-        {form->Label2, "Font Configuration", {240, 1200, 1395, 255}},
-        {form->Command3, "&Alter", {1800, 1140, 795, 375}},
-        {form->Command1, "&OK", {2880, 2160, 855, 435}},
-        {form->Command2, "&Cancel", {3900, 2160, 855, 435}},
-    };
-    for (const auto& c : controls) {
-        const QRect& t = c.place;
-        EXPECT_EQ(c.control->geometry(),
-                  QRect(Twips(t.x()), Twips(t.y()), Twips(t.width()), Twips(t.height())))
-            << c.caption.toStdString();
-        EXPECT_EQ(c.control->property("text").toString(), c.caption);
-    }
+    testing_support::ExpectPlaces({
+        {form->Label1, form, "Path to Corvane", 225, 180, 1290, 195},
+        {form->Text1, form, "C:\\OLD", 1620, 120, 3135, 285},
+        {form->Label3, form, "Your Name", 240, 660, 1275, 375},
+        {form->Text3, form, "Ann", 1620, 660, 3135, 285},
+        {form->Label2, form, "Font Configuration", 240, 1200, 1395, 255},
+        {form->Command3, form, "&Alter", 1800, 1140, 795, 375},
+        {form->Command1, form, "&OK", 2880, 2160, 855, 435},
+        {form->Command2, form, "&Cancel", 3900, 2160, 855, 435},
+    });
     EXPECT_TRUE(form->Label1->alignment() & Qt::AlignRight);
     EXPECT_TRUE(form->Label3->alignment() & Qt::AlignRight);
 

@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/forms.h"
 #include "platform/services.h"
+#include "support/control_places.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
 
@@ -78,31 +79,15 @@ TEST_F(FindAndBrackets, DialogLayout)
     EXPECT_EQ(find->windowTitle(), "Find Text");
     EXPECT_EQ(find->geometry(), QRect(Twips(3300), Twips(3180), Twips(5055), Twips(1770)));
     EXPECT_EQ(find->minimumSize(), find->maximumSize());
-    const struct
-    {
-        QWidget* control;
-        QString caption;
-        QRect place;
-    } controls[] = {
-        {find->Label1, find->Label1->text(), {120, 180, 1575, 315}},
-        {find->Text1, find->Text1->Text(), {1800, 120, 3075, 375}},
-        {find->Check1, find->Check1->text(), {1800, 600, 1755, 315}},
-        {find->Command1, find->Command1->text(), {2700, 1260, 1035, 375}},
-        {find->Command2, find->Command2->text(), {3840, 1260, 1035, 375}},
-    };
-    for (const auto& c : controls) {
-        const QRect& t = c.place;
-        EXPECT_EQ(c.control->geometry(),
-                  QRect(Twips(t.x()), Twips(t.y()), Twips(t.width()), Twips(t.height())))
-            << c.caption.toStdString();
-    }
-    EXPECT_EQ(find->Label1->text(), "Text to search for:");
+    testing_support::ExpectPlaces({
+        {find->Label1, find, "Text to search for:", 120, 180, 1575, 315},
+        {find->Text1, find, "", 1800, 120, 3075, 375},
+        {find->Check1, find, "Match Case", 1800, 600, 1755, 315},
+        {find->Command1, find, "&Find", 2700, 1260, 1035, 375},
+        {find->Command2, find, "&Close", 3840, 1260, 1035, 375},
+    });
     EXPECT_TRUE(find->Label1->alignment() & Qt::AlignRight);
-    EXPECT_EQ(find->Text1->Text(), "");
-    EXPECT_EQ(find->Check1->text(), "Match Case");
     EXPECT_FALSE(find->Check1->isChecked());
-    EXPECT_EQ(find->Command1->text(), "&Find");
-    EXPECT_EQ(find->Command2->text(), "&Close");
     // A screen reader names the search box by its label.
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(find->Text1);
     ASSERT_TRUE(box);

@@ -2,6 +2,7 @@
 #include "editor/tips_dialog.h"
 #include "mainwindow/main_window.h"
 #include "platform/text_file.h"
+#include "support/control_places.h"
 #include "support/main_window_test.h"
 
 #include <QApplication>
@@ -151,24 +152,12 @@ TEST_F(TipsDialog, LayoutAndTheTipShown)
     EXPECT_EQ(tips->geometry(), QRect(Twips(4320), Twips(3015), Twips(6405), Twips(5085)));
     EXPECT_EQ(tips->minimumSize(), tips->maximumSize());
     EXPECT_FALSE(tips->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    const struct
-    {
-        QWidget* control;
-        QWidget* parent;
-        QRect place;
-    } controls[] = {
-        {tips->Picture1, tips, {120, 120, 6195, 4395}},
-        {tips->Label1, tips->Picture1, {660, 120, 3195, 615}},
-        {tips->Label2, tips->Picture1, {480, 960, 5295, 2895}},
-        {tips->Command1, tips, {5340, 4620, 975, 375}},
-    };
-    for (const auto& c : controls) {
-        const QRect& t = c.place;
-        EXPECT_EQ(c.control->geometry(),
-                  QRect(Twips(t.x()), Twips(t.y()), Twips(t.width()), Twips(t.height())))
-            << c.control->metaObject()->className();
-        EXPECT_EQ(c.control->parentWidget(), c.parent);
-    }
+    testing_support::ExpectPlaces({
+        {tips->Picture1, tips, "", 120, 120, 6195, 4395},
+        {tips->Label1, tips->Picture1, "Did you know...", 660, 120, 3195, 615},
+        {tips->Label2, tips->Picture1, "Use <b> for bold text.", 480, 960, 5295, 2895},
+        {tips->Command1, tips, "&Close", 5340, 4620, 975, 375},
+    });
     EXPECT_EQ(tips->Picture1->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(tips->Picture1->autoFillBackground());
     EXPECT_FALSE(tips->Picture1->pixmap().isNull()) << "the panel holds a small picture";

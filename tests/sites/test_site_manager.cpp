@@ -3,6 +3,7 @@
 #include "documents/document_window.h"
 #include "documents/shared_state.h"
 #include "platform/text_box.h"
+#include "support/control_places.h"
 #include "support/scripted_prompter.h"
 
 #include <QDir>
@@ -137,26 +138,25 @@ TEST_F(SiteManager, ControlsAndPlaces)
     EXPECT_EQ(form->windowTitle(), "Site Manager");
     EXPECT_TRUE(form->isWindow());
     EXPECT_EQ(form->size(), QSize(549, 412));
-    const struct
-    {
-        QWidget* control;
-        QRect place;
-    } places[] = {
-        {form->SSPanel2, {4, 4, 541, 33}},    {form->SSCommand1, {4, 4, 25, 25}},
-        {form->SSCommand3, {64, 4, 29, 25}},  {form->Command3, {196, 4, 53, 25}},
-        {form->SSPanel1, {4, 40, 541, 41}},   {form->Text2, {252, 8, 101, 19}},
-        {form->Combo1, {408, 8, 121, 21}},    {form->ListView1, {4, 84, 541, 261}},
-        {form->Command4, {480, 380, 65, 25}},
-    };
-    for (const auto& p : places)
-        EXPECT_EQ(p.control->geometry(), p.place) << p.control->metaObject()->className();
-    EXPECT_EQ(form->Command1->text(), "&Add");
-    EXPECT_EQ(form->Command2->text(), "&Remove");
-    EXPECT_EQ(form->Command3->text(), "&Edit");
-    EXPECT_EQ(form->Command4->text(), "&Close");
-    EXPECT_EQ(form->Label1->text(), "Site Name");
-    EXPECT_EQ(form->Label2->text(), "Root Folder");
-    EXPECT_EQ(form->Label3->text(), "Recent");
+    // A control inside a panel is placed relative to the panel.
+    testing_support::ExpectPlaces({
+        {form->SSPanel2, form, "", 60, 60, 8115, 495},
+        {form->SSCommand1, form->SSPanel2, "", 60, 60, 375, 375},
+        {form->SSCommand2, form->SSPanel2, "", 480, 60, 435, 375},
+        {form->SSCommand3, form->SSPanel2, "", 960, 60, 435, 375},
+        {form->Command1, form->SSPanel2, "&Add", 1500, 60, 555, 375},
+        {form->Command2, form->SSPanel2, "&Remove", 2100, 60, 795, 375},
+        {form->Command3, form->SSPanel2, "&Edit", 2940, 60, 795, 375},
+        {form->SSPanel1, form, "", 60, 600, 8115, 615},
+        {form->Label1, form->SSPanel1, "Site Name", 120, 180, 795, 195},
+        {form->Text1, form->SSPanel1, "", 960, 120, 1575, 285},
+        {form->Label2, form->SSPanel1, "Root Folder", 2700, 180, 975, 195},
+        {form->Text2, form->SSPanel1, "", 3780, 120, 1515, 285},
+        {form->Label3, form->SSPanel1, "Recent", 5520, 180, 555, 255},
+        {form->Combo1, form->SSPanel1, "", 6120, 120, 1815, 315},
+        {form->ListView1, form, "", 60, 1260, 8115, 3915},
+        {form->Command4, form, "&Close", 7200, 5700, 975, 375},
+    });
     EXPECT_FALSE(form->SSCommand1->isEnabled());
     EXPECT_FALSE(form->Combo1->isEditable());
     EXPECT_EQ(form->ListView1->viewMode(), QListView::IconMode);
