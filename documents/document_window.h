@@ -3,6 +3,7 @@
 
 #include "platform/text_box.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 
 #include <QMdiSubWindow>
 
@@ -44,6 +45,10 @@ public:
     // The encoding and line-end style the page is written back in: those of its file.
     platform::Encoding PageEncoding = platform::Encoding::Windows1252;
     platform::LineEnd PageLineEnd = platform::LineEnd::CrLf;
+    // What the page's file was when the page was read from it or last saved to it, so that a save
+    // notices when another program has changed the file since.
+    const platform::FileStamp& fileStamp() const { return m_fileStamp; }
+    void setFileStamp(const platform::FileStamp& stamp) { m_fileStamp = stamp; }
 
     platform::MultiLineTextBox* const Text1;
 
@@ -67,6 +72,7 @@ protected:
 
 private:
     QString m_path;
+    platform::FileStamp m_fileStamp;
     QString m_markedCaption; // the caption as MarkChanged left it; empty once another is set
     std::function<bool()> m_closeQuestion;
 };

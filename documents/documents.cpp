@@ -113,6 +113,7 @@ Form2* Documents::openPage(const QString& path, Opening opening)
     const QString resolved = platform::ResolvePath(path);
     const QFileInfo file(resolved);
     platform::DecodedText page;
+    platform::FileStamp stamp; // a file not written yet is stamped as none
     const bool notWrittenYet = opening == Opening::SitePage && !file.exists();
     if (!notWrittenYet) {
         QString error;
@@ -120,7 +121,7 @@ Form2* Documents::openPage(const QString& path, Opening opening)
         {
             const LongOperation work(file.size() >= kLongFileOperation, QStringLiteral("Opening"), path,
                                      [this](const QString& text) { emit busy(text); });
-            read = ReadPage(resolved, page, &error);
+            read = ReadPage(resolved, page, &error, &stamp);
         }
         if (!read) {
             platform::ReportFileError(QStringLiteral("Could not open"), path, error);
@@ -130,6 +131,7 @@ Form2* Documents::openPage(const QString& path, Opening opening)
     Form2* window = opening == Opening::FileCommand ? NewDocument() : createDocumentWindow();
     window->PageEncoding = page.encoding;
     window->PageLineEnd = page.lineEnd;
+    window->setFileStamp(stamp);
     window->Text1->SetText(page.text);
     // Named after the text is in, whose change marked the caption it replaces: the page starts
     // unmarked.
@@ -141,7 +143,17 @@ bool Documents::save(Form2& page)
 {
     if (page.isUntitled())
         return saveAs(page);
-    return writePage(page, page.path(), platform::ResolvePath(page.path()));
+    const QString resolved = platform::ResolvePath(page.path());
+    // Another program's change to the file would be lost for good, so Save asks first, as Save As
+    // asks before it replaces a file; No is a cancel. A file removed meanwhile is simply written.
+    if (platform::ChangedSince(resolved, page.fileStamp()) &&
+        platform::MsgBox(page.path() +
+                             QStringLiteral(" has been changed by another program since it was opened.") +
+                             Shared().CrLf + QStringLiteral("Do you want to replace it?"),
+                         platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
+                         kFilingTitle) != platform::MsgResult::Yes)
+        return false;
+    return writePage(page, page.path(), resolved);
 }
 
 bool Documents::saveAs(Form2& page)
@@ -167,16 +179,18 @@ bool Documents::writePage(Form2& page, const QString& path, const QString& resol
     // The caption names the file only once the file holds the page: a failed save keeps the mark.
     QString error;
     bool written = false;
+    platform::FileStamp stamp;
     {
         const QString text = page.Text1->Text();
         const LongOperation work(text.size() >= kLongFileOperation, QStringLiteral("Saving"), path,
                                  [this](const QString& busyText) { emit busy(busyText); });
-        written = WritePage(resolved, text, page.PageEncoding, page.PageLineEnd, &error);
+        written = WritePage(resolved, text, page.PageEncoding, page.PageLineEnd, &error, &stamp);
     }
     if (!written) {
         platform::ReportFileError(QStringLiteral("Could not save"), path, error);
         return false;
     }
+    page.setFileStamp(stamp);
     page.setPath(path);
     return true;
 }

@@ -52,19 +52,20 @@ private:
 
 } // namespace
 
-bool ReadPage(const QString& resolved, platform::DecodedText& page, QString* error)
+bool ReadPage(const QString& resolved, platform::DecodedText& page, QString* error,
+              platform::FileStamp* stamp)
 {
     QByteArray bytes;
-    if (!platform::ReadResolvedFile(resolved, bytes, error))
+    if (!platform::ReadResolvedFile(resolved, bytes, error, stamp))
         return false;
     page = platform::DecodeDocument(bytes);
     return true;
 }
 
 bool WritePage(const QString& resolved, const QString& text, platform::Encoding encoding,
-               platform::LineEnd lineEnd, QString* error)
+               platform::LineEnd lineEnd, QString* error, platform::FileStamp* stamp)
 {
     PagePieces pieces(text, encoding, lineEnd);
     return platform::WriteResolvedFile(
-        resolved, [&pieces](QByteArray& piece) { return pieces.Next(piece); }, error);
+        resolved, [&pieces](QByteArray& piece) { return pieces.Next(piece); }, error, stamp);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 
 #include <QDate>
 #include <QString>
@@ -10,10 +11,11 @@
 QString DocumentHeader(const QDate& date, const QString& ownerName);
 
 // Reads the page file at resolved (a path ResolvePath gave) whole; false with the reason when it
-// cannot be read.
-bool ReadPage(const QString& resolved, platform::DecodedText& page, QString* error);
+// cannot be read. stamp receives what the file was as it was read.
+bool ReadPage(const QString& resolved, platform::DecodedText& page, QString* error,
+              platform::FileStamp* stamp = nullptr);
 // Writes the page file at resolved atomically, encoding it piece by piece into the file, with one line break
 // added only when the text does not already end with one; false with the reason when it cannot
-// be written.
+// be written. stamp receives what the file is once written.
 bool WritePage(const QString& resolved, const QString& text, platform::Encoding encoding,
-               platform::LineEnd lineEnd, QString* error);
+               platform::LineEnd lineEnd, QString* error, platform::FileStamp* stamp = nullptr);

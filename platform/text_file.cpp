@@ -4,7 +4,9 @@
 #include "platform/text_codec.h"
 #include "platform/values.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QHashFunctions>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -26,7 +28,54 @@ bool IsBlank(QChar c)
     return c == ' ' || c == '\t';
 }
 
+// The content is hashed in blocks of this size, so that the hash does not depend on how the bytes
+// were cut up when they came.
+constexpr qsizetype kHashBlock = 1 << 16;
+// Within this time of a file's modification a change may leave its time as it was (file systems
+// keep times in ticks of up to two seconds).
+constexpr qint64 kTimeTick = qint64(2'000'000'000);
+
+qint64 ModifiedTime(const struct stat& status)
+{
+    return qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+FileStamp StampOf(const struct stat& status, qint64 size, quint64 hash)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.size = size;
+    stamp.modified = ModifiedTime(status);
+    stamp.hash = hash;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    stamp.recent = now - stamp.modified < kTimeTick;
+    return stamp;
+}
+
 } // namespace
+
+void ContentHash::add(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        if (m_block.isEmpty() && bytes.size() >= kHashBlock) {
+            m_hash = qHashBits(bytes.data(), size_t(kHashBlock), size_t(m_hash));
+            bytes = bytes.sliced(kHashBlock);
+            continue;
+        }
+        const qsizetype take = qMin(kHashBlock - m_block.size(), bytes.size());
+        m_block.append(bytes.first(take));
+        bytes = bytes.sliced(take);
+        if (m_block.size() == kHashBlock) {
+            m_hash = qHashBits(m_block.constData(), size_t(kHashBlock), size_t(m_hash));
+            m_block.clear();
+        }
+    }
+}
+
+quint64 ContentHash::result() const
+{
+    return qHashBits(m_block.constData(), size_t(m_block.size()), size_t(m_hash));
+}
 
 bool TextFileReader::Open(const QString& path, QString* error)
 {
@@ -120,7 +169,7 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error)
     return ReadResolvedFile(ResolvePath(path), bytes, error);
 }
 
-bool ReadResolvedFile(const QString& resolved, QByteArray& bytes, QString* error)
+bool ReadResolvedFile(const QString& resolved, QByteArray& bytes, QString* error, FileStamp* stamp)
 {
     auto fail = [error](const QString& reason) {
         if (error)
@@ -147,7 +196,29 @@ bool ReadResolvedFile(const QString& resolved, QByteArray& bytes, QString* error
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
+    if (stamp) {
+        ContentHash hash;
+        hash.add(bytes);
+        *stamp = StampOf(status, bytes.size(), hash.result());
+    }
     return true;
+}
+
+bool ChangedSince(const QString& resolved, const FileStamp& stamp)
+{
+    struct stat status = {};
+    if (resolved.isEmpty() || ::stat(QFile::encodeName(resolved).constData(), &status) != 0)
+        return false;
+    if (!stamp.exists || qint64(status.st_size) != stamp.size)
+        return true;
+    if (ModifiedTime(status) == stamp.modified && !stamp.recent)
+        return false;
+    QByteArray bytes;
+    FileStamp now;
+    // A file there that cannot be read cannot be told unchanged.
+    if (!ReadResolvedFile(resolved, bytes, nullptr, &now))
+        return true;
+    return now.size != stamp.size || now.hash != stamp.hash;
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error)
@@ -171,7 +242,7 @@ bool WriteWholeFile(const QString& path, const std::function<bool(QByteArray& pi
 }
 
 bool WriteResolvedFile(const QString& resolved, const std::function<bool(QByteArray& piece)>& next,
-                       QString* error)
+                       QString* error, FileStamp* stamp)
 {
     if (resolved.isEmpty()) {
         if (error)
@@ -184,13 +255,28 @@ bool WriteResolvedFile(const QString& resolved, const std::function<bool(QByteAr
     bool ok = file.open(QIODevice::WriteOnly);
     // A short write (a full disk) must fail the save: commit alone would rename a truncated file.
     QByteArray piece;
-    while (ok && next(piece))
+    ContentHash hash;
+    qint64 size = 0;
+    while (ok && next(piece)) {
         ok = file.write(piece) == piece.size();
+        if (stamp) {
+            hash.add(piece);
+            size += piece.size();
+        }
+    }
     if (!ok || !file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
         return false;
+    }
+    if (stamp) {
+        // The size and content are what was written; only the time comes from the file.
+        struct stat status = {};
+        const bool timed = ::stat(QFile::encodeName(resolved).constData(), &status) == 0;
+        *stamp = StampOf(status, size, hash.result());
+        // Without its time the content alone can tell whether the file changed.
+        stamp->recent = stamp->recent || !timed;
     }
     return true;
 }

@@ -10,12 +10,16 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using platform::MsgResult;
 using testing_support::MainWindowTest;
@@ -526,4 +530,188 @@ TEST_F(DocumentWindows, TheServiceSignalsEachPageThatOpensOrCloses)
     second->close();
     ASSERT_EQ(closed.count(), 1);
     EXPECT_EQ(closed.at(0).at(0).value<Form2*>(), second);
+}
+
+namespace {
+
+// Sets the file's modification time, as an hour back.
+void SetModified(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// The file's modification time to the nanosecond, as the file system keeps it.
+timespec Modified(const QString& path)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mtim;
+}
+
+// Gives the file back a time it had: a change within one clock tick of the last leaves the time
+// as it was.
+void SetModified(const QString& path, const timespec& time)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+} // namespace
+
+// Every save notices a file another program changed since the page was read or last saved, and
+// asks before replacing it; No is a cancel. What the other program did decides whether it asks.
+TEST_F(DocumentWindows, SaveAsksBeforeReplacingAFileChangedByAnotherProgram)
+{
+    enum class Outside
+    {
+        Nothing,
+        NewText,       // another size
+        SameSize,      // other bytes of the same size, within the same clock tick, time kept
+        SameBytes,     // the same bytes written again an hour later
+        Removed,       // simply saved
+        SavedAndAgain, // changed, replaced with Yes: the next save asks nothing
+    };
+    enum class Via
+    {
+        Save,
+        ClosePrompt,
+        Preview,
+        Exit,
+    };
+    const struct
+    {
+        const char* name;
+        Outside outside;
+        Via via;
+        MsgResult answer; // to the question, when it is asked
+        bool asked;
+        bool replaced;
+    } cases[] = {
+        {"unchanged", Outside::Nothing, Via::Save, MsgResult::Yes, false, true},
+        {"new text, No", Outside::NewText, Via::Save, MsgResult::No, true, false},
+        {"new text, Yes", Outside::NewText, Via::Save, MsgResult::Yes, true, true},
+        {"same size", Outside::SameSize, Via::Save, MsgResult::No, true, false},
+        {"same bytes later", Outside::SameBytes, Via::Save, MsgResult::Yes, false, true},
+        {"removed", Outside::Removed, Via::Save, MsgResult::Yes, false, true},
+        {"saved, then again", Outside::SavedAndAgain, Via::Save, MsgResult::Yes, false, true},
+        {"close prompt, No", Outside::NewText, Via::ClosePrompt, MsgResult::No, true, false},
+        {"close prompt, Yes", Outside::NewText, Via::ClosePrompt, MsgResult::Yes, true, true},
+        {"preview, No", Outside::NewText, Via::Preview, MsgResult::No, true, false},
+        {"exit, No", Outside::NewText, Via::Exit, MsgResult::No, true, false},
+    };
+    QStringList previewed;
+    platform::SetDefaultApplicationOpener([&](const QString& path) {
+        previewed << path;
+        return true;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        previewed.clear();
+        const QString path = RootPath("page.htm");
+        WriteFile("page.htm", "<p>old</p>\r\n");
+        const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        if (c.outside != Outside::SameSize)
+            SetModified(path, anHourAgo);
+        const timespec read = Modified(path);
+        QPointer<Form2> page = Open("page.htm");
+        ASSERT_TRUE(page);
+        Type(page, "mine ");
+        QByteArray theirs;
+        switch (c.outside) {
+        case Outside::Nothing:
+            break;
+        case Outside::NewText:
+            theirs = "<p>written by another program</p>\r\n";
+            WriteFile("page.htm", theirs);
+            break;
+        case Outside::SameSize:
+            theirs = "<p>OLD</p>\r\n";
+            WriteFile("page.htm", theirs);
+            SetModified(path, read);
+            break;
+        case Outside::SameBytes:
+            WriteFile("page.htm", "<p>old</p>\r\n");
+            break;
+        case Outside::Removed:
+            QFile::remove(path);
+            break;
+        case Outside::SavedAndAgain:
+            WriteFile("page.htm", "<p>theirs</p>\r\n");
+            prompts->ExpectMessage(MsgResult::Yes);
+            main->FILESAVE->trigger();
+            Type(page, "again ");
+            break;
+        }
+        const qsizetype asked = prompts->asked.size();
+        bool ended = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(main.get(), &MDIForm1::ProgramEnded, [&] { ended = true; });
+        if (c.via == Via::ClosePrompt || c.via == Via::Exit)
+            prompts->ExpectMessage(MsgResult::Yes); // "This document has changed. Save it?"
+        if (c.asked)
+            prompts->ExpectMessage(c.answer);
+        switch (c.via) {
+        case Via::Save:
+            main->FILESAVE->trigger();
+            break;
+        case Via::ClosePrompt:
+            page->close();
+            break;
+        case Via::Preview:
+            main->Command2->click();
+            break;
+        case Via::Exit:
+            main->FILEEXIT->trigger();
+            break;
+        }
+        QObject::disconnect(watch);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const qsizetype closePrompt = c.via == Via::ClosePrompt || c.via == Via::Exit ? 1 : 0;
+        ASSERT_EQ(prompts->asked.size(), asked + closePrompt + (c.asked ? 1 : 0));
+        if (c.asked) {
+            const testing_support::Asked& question = prompts->asked.back();
+            EXPECT_EQ(question.text, path + " has been changed by another program since it was opened.\r\n"
+                                            "Do you want to replace it?");
+            EXPECT_EQ(question.buttons, platform::MsgButtons::YesNo);
+            EXPECT_EQ(question.icon, platform::MsgIcon::Exclamation);
+            EXPECT_EQ(question.title, "Corvane Filing");
+        }
+        if (c.replaced) {
+            EXPECT_TRUE(ReadFile("page.htm").startsWith("mine ")) << ReadFile("page.htm").toStdString();
+        }
+        if (!c.replaced) {
+            EXPECT_EQ(ReadFile("page.htm"), theirs);
+            // A No keeps the page as it was: marked, its window open, nothing previewed, no exit.
+            ASSERT_FALSE(page.isNull());
+            EXPECT_TRUE(page->isMarked());
+            EXPECT_TRUE(previewed.isEmpty());
+            EXPECT_FALSE(ended);
+        }
+        if (c.via == Via::Preview && c.replaced) {
+            EXPECT_EQ(previewed, QStringList({path}));
+        }
+        if (page) {
+            if (page->isMarked())
+                prompts->ExpectMessage(MsgResult::No);
+            page->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+// A site page opened before its file was written asks when another program has written it since.
+TEST_F(DocumentWindows, SitePageAsksWhenItsFileAppearedMeanwhile)
+{
+    QDir(root.path()).mkdir("site");
+    Form2* page = documents().openPage(QStringLiteral("\\site\\new.htm"), Documents::Opening::SitePage);
+    ASSERT_TRUE(page);
+    Type(page, "mine");
+    WriteFile("site/new.htm", "theirs\r\n");
+    prompts->ExpectMessage(MsgResult::No);
+    EXPECT_FALSE(documents().SaveDocument(page));
+    EXPECT_TRUE(prompts->asked.back().text.startsWith("\\site\\new.htm has been changed by another program"));
+    EXPECT_EQ(ReadFile("site/new.htm"), "theirs\r\n");
 }
