@@ -601,11 +601,7 @@ TEST_F(DocumentWindows, SaveAsksBeforeReplacingAFileChangedByAnotherProgram)
         {"preview, No", Outside::NewText, Via::Preview, MsgResult::No, true, false},
         {"exit, No", Outside::NewText, Via::Exit, MsgResult::No, true, false},
     };
-    QStringList previewed;
-    platform::SetDefaultApplicationOpener([&](const QString& path) {
-        previewed << path;
-        return true;
-    });
+    QStringList& previewed = desktop->opened;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         previewed.clear();
