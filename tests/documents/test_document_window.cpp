@@ -636,7 +636,7 @@ TEST_F(DocumentWindows, SaveAsksBeforeReplacingAFileChangedByAnotherProgram)
         case Outside::SavedAndAgain:
             WriteFile("page.htm", "<p>theirs</p>\r\n");
             prompts->ExpectMessage(MsgResult::Yes);
-            main->FILESAVE->trigger();
+            Command("FILESAVE")->trigger();
             Type(page, "again ");
             break;
         }
@@ -650,16 +650,16 @@ TEST_F(DocumentWindows, SaveAsksBeforeReplacingAFileChangedByAnotherProgram)
             prompts->ExpectMessage(c.answer);
         switch (c.via) {
         case Via::Save:
-            main->FILESAVE->trigger();
+            Command("FILESAVE")->trigger();
             break;
         case Via::ClosePrompt:
             page->close();
             break;
         case Via::Preview:
-            main->Command2->click();
+            Button("Command2")->click();
             break;
         case Via::Exit:
-            main->FILEEXIT->trigger();
+            Command("FILEEXIT")->trigger();
             break;
         }
         QObject::disconnect(watch);
