@@ -29,8 +29,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links (Qt 6 Core, Gui, Widgets and Svg, with the C++ runtime) come from
 # dpkg-shlibdeps; the X11 platform and the picture formats ship with those libraries. The rest are
 # what the program starts or asks for by name: the fonts that stand in for the settings file's
-# "MS Sans Serif", and xdg-open for the help file and preview.
+# "MS Sans Serif", DejaVu (with Liberation alone, the plain sans-serif face the menus and the
+# toolbar use resolves to Liberation Mono, a typewriter face), and xdg-open for the help file and
+# preview.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, xdg-utils")
 
 include(CPack)

@@ -58,7 +58,8 @@ check "package holds nothing outside /usr" bash -c '! grep -v "^\./\(usr/.*\)\?$
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 fonts-liberation xdg-utils; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 fonts-liberation fonts-dejavu-core \
+    xdg-utils; do
     check "package depends on $package" bash -c 'tr , "\n" <<<"$1" | awk "{print \$1}" | grep -qxF "$2"' _ "$depends" "$package"
 done
 
