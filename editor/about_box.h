@@ -26,8 +26,8 @@ inline constexpr int kMaxCreditLineChars = 400;
 using CreditLineArray = std::array<QString, kMaxCreditLines + 1>;
 
 // Reads the file's whole lines, empty ones included, into lines[1], lines[2], ... and stops after
-// the 400th; returns how many it stored. A line longer than the label shows keeps its middle
-// 400 characters.
+// the 400th; returns how many it stored. A line of more than 400 characters keeps its middle
+// 400, which hold all that the label shows of it.
 qint16 ReadCredits(platform::TextFileReader& file, CreditLineArray& lines);
 // The credits file of the home folder into lines; 0 lines when it cannot be read.
 qint16 ReadCreditsFile(const QString& homePath, CreditLineArray& lines);
