@@ -23,8 +23,9 @@ namespace mainwindow_detail {
 // The common dialog of the file commands and the font colour command (its colour is kept for the
 // run), and the documents service, which uses it. The main window holds them as a base, so both
 // exist before the window's first widget is made, and the dialog before the service.
-struct Services
+class Services
 {
+protected:
     Services() : m_documents(CommonDialog1) {}
 
     platform::CommonDialog CommonDialog1;
