@@ -59,24 +59,22 @@ Environment& Env()
     return LazyEnvironment<Environment>();
 }
 
-// Args: the credit lines, and whether the box is shown. Each iteration is one tick with the
-// label's repaint; thousands of ticks go before the later ones. The 99th percentile and the
-// slowest tick are reported beside the mean.
-void BM_CreditsTick(benchmark::State& state)
+void WriteCreditsFile(const Environment& env, const QByteArray& credits)
 {
-    Environment& env = Env();
-    const int count = int(state.range(0));
-    QByteArray credits;
-    for (int i = 1; i <= count; ++i)
-        credits += "Credits line " + QByteArray::number(i) + "\r\n";
     QFile file(env.HomeFile(QStringLiteral("gangscreen.dat")));
     if (!file.open(QIODevice::WriteOnly) || file.write(credits) != credits.size())
         qFatal("cannot write the credits");
-    file.close();
+}
 
+// Each iteration is one tick of a new about box, shown or hidden, with the label's repaint; its
+// timer is stopped so that only these ticks run, and thousands of ticks go before the later ones.
+// The 99th percentile and the slowest tick are reported beside the mean, with the characters the
+// label shows at the end.
+void TimeTicks(benchmark::State& state, Environment& env, bool shown)
+{
     auto* about = new Form4(env.main->documents(), env.main.get());
-    about->Timer1->stop(); // only the ticks below
-    if (state.range(1))
+    about->Timer1->stop();
+    if (shown)
         about->show();
     Settle();
     std::vector<double> samples;
@@ -94,8 +92,20 @@ void BM_CreditsTick(benchmark::State& state)
         state.counters["slowest_us"] = samples.back() * 1e6;
     }
     state.counters["credit_lines"] = Shared().CreditCount;
+    state.counters["label_chars"] = double(about->Label1->text().size());
     delete about;
     Settle();
+}
+
+// Args: the credit lines, and whether the box is shown.
+void BM_CreditsTick(benchmark::State& state)
+{
+    Environment& env = Env();
+    QByteArray credits;
+    for (int i = 1; i <= int(state.range(0)); ++i)
+        credits += "Credits line " + QByteArray::number(i) + "\r\n";
+    WriteCreditsFile(env, credits);
+    TimeTicks(state, env, state.range(1) != 0);
 }
 BENCHMARK(BM_CreditsTick)
     ->ArgNames({"lines", "shown"})
@@ -116,9 +126,7 @@ void WriteCredits(const Environment& env, int length)
         const QByteArray number = QByteArray::number(i) + ' ';
         credits += number.repeated(length / number.size() + 1).left(length) + "\r\n";
     }
-    QFile file(env.HomeFile(QStringLiteral("gangscreen.dat")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(credits) != credits.size())
-        qFatal("cannot write the credits");
+    WriteCreditsFile(env, credits);
 }
 
 double ProcessSeconds()
@@ -128,26 +136,12 @@ double ProcessSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-// Args: the length of each of the 400 credit lines, and whether the box is shown. One tick with
-// the label's repaint, as BM_CreditsTick.
+// Args: the length of each of the 400 credit lines, and whether the box is shown.
 void BM_LongCreditsTick(benchmark::State& state)
 {
     Environment& env = Env();
     WriteCredits(env, int(state.range(0)));
-    auto* about = new Form4(env.main->documents(), env.main.get());
-    about->Timer1->stop();
-    if (state.range(1))
-        about->show();
-    Settle();
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        about->ScrollCredits();
-        QCoreApplication::processEvents();
-        state.SetIterationTime(SecondsSince(start));
-    }
-    state.counters["label_chars"] = double(about->Label1->text().size());
-    delete about;
-    Settle();
+    TimeTicks(state, env, state.range(1) != 0);
 }
 BENCHMARK(BM_LongCreditsTick)
     ->ArgNames({"length", "shown"})
@@ -193,30 +187,16 @@ BENCHMARK(BM_AboutBoxCpuShare)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// From the menu command to the first paint of the dialog, on a 10 MB tips file of 100-character
-// lines whose count is 100.
+// From the menu command to the first paint of the dialog, on a 10 MB tips file: of 100-character
+// lines whose count is 100, or (one_tip) of one tip, a 10 MB line of words that the label wraps.
 void BM_OpenTipsOn10MB(benchmark::State& state)
 {
     Environment& env = Env();
-    WriteDataFile(env.HomeFile(QStringLiteral("corvane.tip")), "Corvane32 tips,100\r\n",
-                  QByteArray(98, 't') + "\r\n");
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        auto* tips = new Form16(env.main->documents(), env.main.get());
-        tips->show();
-        QCoreApplication::processEvents();
-        state.SetIterationTime(SecondsSince(start));
-        delete tips;
-        Settle();
-    }
-}
-BENCHMARK(BM_OpenTipsOn10MB)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// The same on a tips file whose one tip is a 10 MB line of words, which the label wraps.
-void BM_OpenTipsOn10MBTip(benchmark::State& state)
-{
-    Environment& env = Env();
-    WriteDataFile(env.HomeFile(QStringLiteral("corvane.tip")), "Corvane32 tips,1\r\n", "a tip word ");
+    const QString path = env.HomeFile(QStringLiteral("corvane.tip"));
+    if (state.range(0))
+        WriteDataFile(path, "Corvane32 tips,1\r\n", "a tip word ");
+    else
+        WriteDataFile(path, "Corvane32 tips,100\r\n", QByteArray(98, 't') + "\r\n");
     for (auto _ : state) {
         const auto start = Clock::now();
         auto* tips = new Form16(env.main->documents(), env.main.get());
@@ -228,7 +208,12 @@ void BM_OpenTipsOn10MBTip(benchmark::State& state)
         Settle();
     }
 }
-BENCHMARK(BM_OpenTipsOn10MBTip)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTipsOn10MB)
+    ->ArgName("one_tip")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same for the about box on a 10 MB credits file, of which it keeps the first 400 lines.
 void BM_OpenAboutOn10MB(benchmark::State& state)
