@@ -227,7 +227,9 @@ void Documents::PreviewDocument()
     Form2* window = commandTarget();
     if (!window || !save(*window))
         return;
-    platform::OpenWithDefaultApplication(window->path());
+    if (!platform::OpenInWebBrowser(window->path()))
+        platform::ReportFileError(QStringLiteral("Could not preview"), window->path(),
+                                  QStringLiteral("No web browser could be started."));
 }
 
 bool Documents::replaceSelection(const QString& text)

@@ -10,9 +10,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -50,5 +52,45 @@ private:
 Desktop& CurrentDesktop();
 // Installs a desktop (nullptr restores the real one); returns the one it replaces.
 std::unique_ptr<Desktop> SetDesktop(std::unique_ptr<Desktop> desktop);
+
+// Starts a web browser on the page at the resolved path, as a file URL in one argument of a
+// program started directly (never through a shell): the first of BrowserVariableCommands (the
+// BROWSER variable) that starts, else the first of DesktopBrowserCommands (the default web
+// browser). False when none could be started.
+bool StartWebBrowser(const QString& resolvedPath);
+
+// One way of starting a web browser: a program and its arguments.
+struct BrowserCommand
+{
+    QString program;
+    QStringList arguments;
+    bool operator==(const BrowserCommand&) const = default;
+};
+
+// The words of a command line as a shell would split it, with nothing expanded or run: blanks
+// separate words, '...' keeps its text as written, "..." too except that a backslash in it escapes
+// \, ", $ and `, and a backslash elsewhere escapes the next character. Nothing when a quote is
+// left open or a backslash ends the line.
+std::optional<QStringList> CommandWords(const QString& line);
+
+// The commands that a BROWSER value names for the URL, in their order: entries are separated by
+// ":", each a program and its arguments; "%s" in an argument stands for the URL and "%%" for "%",
+// and an entry without "%s" gets the URL as its last argument. Empty entries and entries that do
+// not split are left out.
+QList<BrowserCommand> BrowserVariableCommands(const QString& browser, const QString& url);
+
+// The Exec value of the [Desktop Entry] group of a desktop entry file's text, with its \s, \n,
+// \t, \r and \\ escapes undone; empty when there is none.
+QString DesktopEntryExec(const QString& text);
+
+// The command that a desktop entry's Exec value gives for the URL: its first word is the program;
+// in the arguments %u and %U give the URL, %f and %F the local file it names, %% a "%", and the
+// other field codes nothing (an argument that was one alone goes). An Exec value without a URL or
+// file code gets the URL as its last argument. Nothing when it names no program.
+std::optional<BrowserCommand> DesktopExecCommand(const QString& exec, const QString& url);
+
+// The desktop's own ways to the web browser for the URL, in their order: the default browser's
+// Exec value (when one is known), then sensible-browser, x-www-browser and last xdg-open.
+QList<BrowserCommand> DesktopBrowserCommands(const QString& defaultBrowserExec, const QString& url);
 
 } // namespace platform

@@ -47,7 +47,7 @@ bool SetClipboardText(const QString& text)
     return true;
 }
 
-bool OpenWithDefaultApplication(const QString& path)
+bool OpenInWebBrowser(const QString& path)
 {
     const QString resolved = ResolvePath(path);
     if (resolved.isEmpty())

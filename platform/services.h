@@ -1,4 +1,4 @@
-// Desktop services: clipboard text, opening a file with its default application, the beep, the
+// Desktop services: clipboard text, showing a page in the web browser, the beep, the
 // wait cursor, the key toggles, a simulated key press and the help viewer. Opening, the beep and
 // the help go to the desktop in force (platform/desktop.h).
 #pragma once
@@ -14,9 +14,9 @@ namespace platform {
 std::optional<QString> ClipboardText();
 bool SetClipboardText(const QString& text);
 
-// Opens the file with the desktop's default application (the web browser for a page), through a
-// file URL and never a command line. False when nothing could open it.
-bool OpenWithDefaultApplication(const QString& path);
+// Shows the page at the path in a web browser (the desktop's, see StartWebBrowser). False when
+// none could be started.
+bool OpenInWebBrowser(const QString& path);
 
 void Beep();
 

@@ -43,7 +43,7 @@ TEST(Desktop, PuttingThePreviousOneBackRestoresAllOfIt)
         EXPECT_NE(&platform::Prompts(), outerPrompts);
         EXPECT_EQ(platform::HelpFile(), "") << "a desktop starts without a help file";
         platform::Beep();
-        EXPECT_TRUE(platform::OpenWithDefaultApplication(QStringLiteral("\\page.htm")));
+        EXPECT_TRUE(platform::OpenInWebBrowser(QStringLiteral("\\page.htm")));
         EXPECT_EQ(inner->beeps, 1);
         EXPECT_EQ(inner->opened, QStringList{innerRoot.path() + "/page.htm"});
 

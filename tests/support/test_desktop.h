@@ -26,7 +26,7 @@ public:
     bool OpenPage(const QString& resolvedPath) override
     {
         opened << resolvedPath;
-        return true;
+        return browser(resolvedPath);
     }
 
     void Beep() override
@@ -46,7 +46,10 @@ public:
         return previous;
     }
 
-    QStringList opened;           // each page handed to the web browser, resolved, in order
+    QStringList opened; // each page handed to the web browser, resolved, in order
+    // What a page handed to the browser then does: it starts one unless a test says otherwise
+    // (platform::StartWebBrowser for the real one).
+    std::function<bool(const QString& resolvedPath)> browser = [](const QString&) { return true; };
     int beeps = 0;                // how often the program beeped
     std::function<void()> onBeep; // called at each beep, when set
 
