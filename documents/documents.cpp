@@ -108,6 +108,9 @@ void Documents::OpenDocument()
 
 Form2* Documents::openPage(const QString& path, Opening opening)
 {
+    // One page loads at a time: the status names one page, and what it says goes back when done.
+    for (Form2* window : windows())
+        window->Text1->finishLoading();
     // Read before making the window, so that a file that cannot be read leaves no window behind
     // whose later save could overwrite it.
     const QString resolved = platform::ResolvePath(path);
@@ -115,15 +118,13 @@ Form2* Documents::openPage(const QString& path, Opening opening)
     platform::DecodedText page;
     platform::FileStamp stamp; // a file not written yet is stamped as none
     const bool notWrittenYet = opening == Opening::SitePage && !file.exists();
+    // The wait cursor and "Opening NAME..." stay until the page's first screen is painted.
+    LongOperation work(!notWrittenYet && file.size() >= kLongFileOperation, QStringLiteral("Opening"), path,
+                       [this](const QString& text) { emit busy(text); });
     if (!notWrittenYet) {
         QString error;
-        bool read = false;
-        {
-            const LongOperation work(file.size() >= kLongFileOperation, QStringLiteral("Opening"), path,
-                                     [this](const QString& text) { emit busy(text); });
-            read = ReadPage(resolved, page, &error, &stamp);
-        }
-        if (!read) {
+        if (!ReadPage(resolved, page, &error, &stamp)) {
+            work.end();
             platform::ReportFileError(QStringLiteral("Could not open"), path, error);
             return nullptr;
         }
@@ -132,10 +133,19 @@ Form2* Documents::openPage(const QString& path, Opening opening)
     window->PageEncoding = page.encoding;
     window->PageLineEnd = page.lineEnd;
     window->setFileStamp(stamp);
-    window->Text1->SetText(page.text);
+    window->Text1->loadText(std::move(page.text));
     // Named after the text is in, whose change marked the caption it replaces: the page starts
     // unmarked.
     window->setPath(path);
+    if (work.takesLong()) {
+        window->repaint();
+        work.end(); // the window answers while the rest of the page loads
+        if (window->Text1->isLoading()) {
+            emit busy(BusyText(QStringLiteral("Loading"), path));
+            connect(window->Text1, &platform::MultiLineTextBox::loadEnded, this,
+                    [this] { emit busy(QString()); });
+        }
+    }
     return window;
 }
 

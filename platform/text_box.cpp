@@ -1,5 +1,7 @@
 #include "platform/text_box.h"
 
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -35,14 +37,61 @@ QString ToTextBoxLineBreaks(const QString& text)
     return result;
 }
 
+namespace {
+
+LoadSlicing& Slicing()
+{
+    static LoadSlicing slicing;
+    return slicing;
+}
+
+// The end of a slice of about wanted characters from from: just after the last line break within
+// it or, when it holds none, just after the next one (the text's end when there is none).
+qsizetype SliceEnd(const QString& text, qsizetype from, qsizetype wanted)
+{
+    const qsizetype end = from + std::max<qsizetype>(wanted, 1);
+    if (end >= text.size())
+        return text.size();
+    const qsizetype lastBreak = text.lastIndexOf(QLatin1Char('\n'), end - 1);
+    if (lastBreak >= from)
+        return lastBreak + 1;
+    const qsizetype nextBreak = text.indexOf(QLatin1Char('\n'), end);
+    return nextBreak < 0 ? text.size() : nextBreak + 1;
+}
+
+} // namespace
+
+void SetLoadSlicing(const LoadSlicing& slicing)
+{
+    Slicing() = slicing;
+}
+
+LoadSlicing CurrentLoadSlicing()
+{
+    return Slicing();
+}
+
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::Change);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_appendingLoad)
+            emit Change();
+    });
+    // A zero-time timer runs once the posted work, paints included, is done: each slice follows
+    // the paint of the one before it.
+    m_loadTimer.setInterval(0);
+    connect(&m_loadTimer, &QTimer::timeout, this, &MultiLineTextBox::loadSlice);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MultiLineTextBox::keepCaretLineLayout);
     connect(document(), &QTextDocument::contentsChanged, this, &MultiLineTextBox::keepCaretLineLayout);
+}
+
+MultiLineTextBox::~MultiLineTextBox()
+{
+    if (!m_loadText.isEmpty())
+        emit loadEnded();
 }
 
 void MultiLineTextBox::keepCaretLineLayout()
@@ -59,8 +108,115 @@ void MultiLineTextBox::keepCaretLineLayout()
         line.layout()->setCacheEnabled(true);
 }
 
+void MultiLineTextBox::loadText(QString text)
+{
+    dropLoading();
+    text = ToTextBoxLineBreaks(text);
+    const qsizetype first = SliceEnd(text, 0, Slicing().firstChars);
+    if (first >= text.size()) {
+        SetText(text);
+        return;
+    }
+    setPlainText(text.left(first)); // the assignment's one change event
+    document()->setUndoRedoEnabled(false);
+    m_loadText = std::move(text);
+    m_loadAt = first;
+    m_charsPerMs = 0;
+    m_loadTimer.start();
+}
+
+void MultiLineTextBox::loadSlice()
+{
+    if (!isLoading()) {
+        dropLoading();
+        return;
+    }
+    const LoadSlicing slicing = Slicing();
+    qsizetype wanted = slicing.sliceChars;
+    if (wanted <= 0) {
+        wanted = m_charsPerMs > 0 ? qsizetype(m_charsPerMs * slicing.sliceMilliseconds) : slicing.firstChars;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const qsizetype from = m_loadAt;
+    appendLoaded(SliceEnd(m_loadText, m_loadAt, wanted));
+    const double milliseconds = double(clock.nsecsElapsed()) / 1e6;
+    if (milliseconds > 0)
+        m_charsPerMs = double(m_loadAt - from) / milliseconds;
+    if (!isLoading())
+        dropLoading();
+}
+
+void MultiLineTextBox::appendLoaded(qsizetype end)
+{
+    if (end <= m_loadAt)
+        return;
+    // The caret at the end of what is loaded would move along with the text appended there.
+    const QTextCursor caret = textCursor();
+    const int position = caret.position();
+    const int anchor = caret.anchor();
+    m_appendingLoad = true;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(m_loadText.mid(m_loadAt, end - m_loadAt));
+    m_appendingLoad = false;
+    m_loadAt = end;
+    if (textCursor().position() != position || textCursor().anchor() != anchor) {
+        QTextCursor kept(document());
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(kept);
+    }
+}
+
+void MultiLineTextBox::finishLoading()
+{
+    if (!isLoading())
+        return;
+    appendLoaded(m_loadText.size());
+    dropLoading();
+}
+
+void MultiLineTextBox::dropLoading()
+{
+    m_loadTimer.stop();
+    if (m_loadText.isEmpty())
+        return;
+    m_loadText = QString();
+    m_loadAt = 0;
+    // Undo starts at the text as it now stands.
+    document()->setUndoRedoEnabled(true);
+    emit loadEnded();
+}
+
+void MultiLineTextBox::loadUpTo(qint64 position)
+{
+    if (isLoading() && position >= document()->characterCount() - 1)
+        finishLoading();
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
+{
+    finishLoading();
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    finishLoading();
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void MultiLineTextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    finishLoading();
+    QPlainTextEdit::contextMenuEvent(event);
+}
+
 QString MultiLineTextBox::Text() const
 {
+    // The text is the whole page's even while it loads.
+    const_cast<MultiLineTextBox*>(this)->finishLoading();
     // toPlainText would turn a no-break space into a blank; the raw text keeps every character
     // and holds the block separator where the page has a line break.
     QString text = document()->toRawText();
@@ -70,11 +226,12 @@ QString MultiLineTextBox::Text() const
 
 int MultiLineTextBox::Length() const
 {
-    return document()->characterCount() - 1;
+    return document()->characterCount() - 1 + int(m_loadText.size() - m_loadAt);
 }
 
 void MultiLineTextBox::SetText(const QString& text)
 {
+    dropLoading();
     const QString converted = ToTextBoxLineBreaks(text);
     const int oldLength = Length();
     if (oldLength > 0 && converted.size() > oldLength && converted.startsWith(Text())) {
@@ -93,6 +250,7 @@ void MultiLineTextBox::SetText(const QString& text)
 
 void MultiLineTextBox::appendText(const QString& text)
 {
+    finishLoading();
     if (Length() == 0) {
         setPlainText(ToTextBoxLineBreaks(text));
         return;
@@ -118,6 +276,8 @@ QString MultiLineTextBox::SelText() const
 
 void MultiLineTextBox::SetSelText(const QString& text)
 {
+    // An edit made while a page loads could not be undone, and would be made into half a page.
+    finishLoading();
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.insertText(ToTextBoxLineBreaks(text));
@@ -146,6 +306,7 @@ int MultiLineTextBox::SelStart() const
 
 void MultiLineTextBox::SetSelStart(int start)
 {
+    loadUpTo(start);
     QTextCursor cursor = textCursor();
     cursor.setPosition(std::clamp(start, 0, Length()));
     setTextCursor(cursor);
@@ -161,6 +322,7 @@ void MultiLineTextBox::SetSelLength(int length)
 {
     QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
+    loadUpTo(qint64(start) + std::max(length, 0));
     cursor.setPosition(start);
     cursor.setPosition(std::clamp(start + length, 0, Length()), QTextCursor::KeepAnchor);
     setTextCursor(cursor);

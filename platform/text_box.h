@@ -4,11 +4,25 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace platform {
 
 // CR LF and lone CR as '\n'.
 QString ToTextBoxLineBreaks(const QString& text);
+
+// How a long text is put into a box by loadText: the characters shown at once, then the time each
+// later slice may take from the event loop. A slice is cut after a line break, so a line is never
+// appended in two parts. Tests make the slices small to act while a page is still loading.
+struct LoadSlicing
+{
+    qsizetype firstChars = 64 * 1024;
+    int sliceMilliseconds = 30;
+    qsizetype sliceChars = 0; // a fixed number of characters a slice, in place of the time
+};
+// For the whole program; the default until set.
+void SetLoadSlicing(const LoadSlicing& slicing);
+LoadSlicing CurrentLoadSlicing();
 
 // The multi-line text box with a vertical scroll bar; long lines wrap at its right edge.
 class MultiLineTextBox final : public QPlainTextEdit
@@ -16,7 +30,9 @@ class MultiLineTextBox final : public QPlainTextEdit
     Q_OBJECT
 public:
     explicit MultiLineTextBox(QWidget* parent = nullptr);
+    ~MultiLineTextBox() override;
 
+    // The whole text; a load still going on is finished first.
     QString Text() const;
     // Replaces the whole text and leaves the caret at 0 with nothing selected. When the new text
     // is the old one plus a suffix, only the suffix is appended.
@@ -31,7 +47,19 @@ public:
     void SetSelStart(int start); // moves the caret, nothing selected
     int SelLength() const;
     void SetSelLength(int length); // selects from SelStart
+    // The whole text's length, the part still to load included.
     int Length() const;
+
+    // The same as SetText(text) to every member of the box, but a long text shows its first
+    // screenful at once and the rest is appended from the event loop in slices, so the window
+    // answers while a large page fills. Until the load ends, every member and every user action
+    // that needs the text beyond what is shown (an edit, a key, a paste or drop, a caret placed
+    // past the loaded part) finishes it first. The slices raise no change event and leave no
+    // undo: undo starts at the whole text.
+    void loadText(QString text);
+    bool isLoading() const { return m_loadAt < m_loadText.size(); }
+    // Appends what is left of a load now.
+    void finishLoading();
 
     QString FontName() const { return font().family(); }
     void SetFontName(const QString& name);
@@ -48,8 +76,15 @@ public:
 signals:
     // Once per assignment of Text or SelText and once per edit by the user, synchronously.
     void Change();
+    // A load by slices is over: the whole text is in the box, another text replaced it, or the
+    // box is going.
+    void loadEnded();
 
 protected:
+    // A key, an input method's text and the context menu's commands may need the whole text.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // The one way in for the clipboard (every paste key and the middle click) and for drops: the
     // data's plain text in place of the selection, its line breaks as one character each. Data
     // without text inserts nothing.
@@ -62,8 +97,23 @@ private:
     // one long line is work in proportion to the page, twice a second.
     void keepCaretLineLayout();
 
+    // The next slice of a load, as many characters as fit in a slice's time.
+    void loadSlice();
+    // Appends the load's text up to end (cut after a line break), as no edit of the user's: no
+    // change event, the caret and selection where they were.
+    void appendLoaded(qsizetype end);
+    void dropLoading();
+    // A caret or selection end at position lies beyond the text loaded so far.
+    void loadUpTo(qint64 position);
+
     int m_caretLine = -1; // the number of the line whose layout is kept
     int m_fontSize = 0;   // 0 until SetFontSize
+
+    QString m_loadText;           // a load's whole text
+    qsizetype m_loadAt = 0;       // how much of it is in the box
+    double m_charsPerMs = 0;      // how fast the slices so far were appended
+    bool m_appendingLoad = false; // the change events of a slice are not the user's
+    QTimer m_loadTimer;
 };
 
 // The largest font size a text box shows, that of Qt's font dialog; a larger one set (from a

@@ -507,7 +507,10 @@ TEST_F(DocumentWindows, LongOpenAndSaveShowThatTheyWork)
     Form2* page = Open("big.htm", QByteArray("<p>fifteen</p>\r\n").repeated(kLongFileOperation / 8));
     Type(page, "y");
     Command("FILESAVE")->trigger();
+    // The page goes on loading once its first screen shows, with the window free to use; the key
+    // typed finishes the load.
     EXPECT_EQ(busy, QStringList({"Opening big.htm... | Opening big.htm...", " | " + before,
+                                 "Loading big.htm... [no wait cursor] | Loading big.htm...", " | " + before,
                                  "Saving big.htm... | Saving big.htm...", " | " + before}));
     EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_EQ(ReadFile("big.htm").size(), 2 * kLongFileOperation + 1);

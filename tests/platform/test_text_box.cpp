@@ -1,5 +1,8 @@
 #include "platform/text_box.h"
 
+#include "platform/text_codec.h"
+#include "support/wait.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -161,4 +164,159 @@ TEST(MultiLineTextBox, OnlyTheCaretsLineKeepsItsLayout)
     EXPECT_TRUE(kept(1));
     box.SetText(QStringLiteral("one long line"));
     EXPECT_TRUE(kept(0));
+}
+
+namespace {
+
+// Slices of a few characters, so that a short text loads over several turns of the event loop.
+class SlicedLoad : public ::testing::Test
+{
+protected:
+    void SetUp() override { platform::SetLoadSlicing({8, 30, 8}); }
+    void TearDown() override { platform::SetLoadSlicing(m_default); }
+
+    // A shown box that has started to load kPage: its first slice is in, the rest to come.
+    std::unique_ptr<platform::MultiLineTextBox> LoadingBox()
+    {
+        auto box = std::make_unique<platform::MultiLineTextBox>();
+        box->resize(300, 200);
+        box->show();
+        QApplication::setActiveWindow(box.get());
+        box->setFocus();
+        QObject::connect(box.get(), &platform::MultiLineTextBox::Change, [this] { ++changes; });
+        box->loadText(kPage);
+        EXPECT_TRUE(box->isLoading());
+        EXPECT_EQ(box->document()->characterCount() - 1, 8) << "the first slice ends after a line break";
+        return box;
+    }
+
+    static bool Loaded(platform::MultiLineTextBox* box)
+    {
+        return testing_support::WaitFor([box] { return !box->isLoading(); });
+    }
+
+    // Lines of seven characters and a line break, CR LF in the page as given.
+    const QString kPage = QStringLiteral("line 01\r\nline 02\r\nline 03\r\nline 04\r\nline 05\r\nend");
+    const QString kText = QStringLiteral("line 01\nline 02\nline 03\nline 04\nline 05\nend");
+    int changes = 0;
+
+private:
+    platform::LoadSlicing m_default = platform::CurrentLoadSlicing();
+};
+
+} // namespace
+
+// Every member and user action that needs more than what is loaded sees the whole page.
+TEST_F(SlicedLoad, WhatNeedsTheWholeTextFinishesTheLoadFirst)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(platform::MultiLineTextBox*)> act;
+        QString text; // the text after the action
+        int selStart;
+        int selLength;
+    } cases[] = {
+        {"Text", [](auto* box) { EXPECT_EQ(box->Text().size(), 43); }, kText, 0, 0},
+        {"SelStart past the loaded part", [](auto* box) { box->SetSelStart(20); }, kText, 20, 0},
+        {"SelStart at the loaded part's end", [](auto* box) { box->SetSelStart(8); }, kText, 8, 0},
+        {"SelLength past the loaded part",
+         [](auto* box) {
+             box->SetSelStart(4);
+             box->SetSelLength(30);
+         },
+         kText, 4, 30},
+        {"SelText", [](auto* box) { box->SetSelText(QStringLiteral("x")); }, "x" + kText, 1, 0},
+        {"appendText", [](auto* box) { box->appendText(QStringLiteral("!")); }, kText + "!", 0, 0},
+        {"a typed key",
+         [](auto* box) {
+             box->SetSelStart(5);
+             QTest::keyClick(box, Qt::Key_X);
+         },
+         QStringLiteral("line x01\nline 02\nline 03\nline 04\nline 05\nend"), 6, 0},
+        {"Ctrl+End", [](auto* box) { QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier); }, kText, 43, 0},
+        {"a paste",
+         [](auto* box) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("p"));
+             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+         },
+         "p" + kText, 1, 0},
+        {"a drop",
+         [](auto* box) {
+             QMimeData data;
+             data.setText(QStringLiteral("d"));
+             Drop(box, &data);
+         },
+         "d" + kText, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto box = LoadingBox();
+        EXPECT_EQ(box->Length(), 43) << "the length is the whole page's from the start";
+        c.act(box.get());
+        EXPECT_FALSE(box->isLoading());
+        EXPECT_EQ(box->Text(), c.text);
+        EXPECT_EQ(box->SelStart(), c.selStart);
+        EXPECT_EQ(box->SelLength(), c.selLength);
+    }
+}
+
+// The slices are no edit: they raise no change event, leave the caret where the user put it, even
+// at the end of what was loaded, and leave nothing to undo; undo starts at the whole page.
+TEST_F(SlicedLoad, SlicesAreNoEdit)
+{
+    auto box = LoadingBox();
+    EXPECT_EQ(changes, 1) << "the assignment's own change event";
+    QTextCursor caret(box->document());
+    caret.setPosition(8); // as a click below the last loaded line puts it
+    box->setTextCursor(caret);
+    ASSERT_TRUE(Loaded(box.get()));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box->SelStart(), 8);
+    EXPECT_EQ(box->Text(), kText);
+    EXPECT_FALSE(box->document()->isUndoAvailable());
+
+    QTest::keyClick(box.get(), Qt::Key_X);
+    EXPECT_EQ(changes, 2);
+    QTest::keyClick(box.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), kText);
+    QTest::keyClick(box.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), kText) << "the load itself is not undone";
+}
+
+// A new text in place of a page still loading takes its place whole; the load ends there.
+TEST_F(SlicedLoad, ANewTextEndsTheLoad)
+{
+    auto box = LoadingBox();
+    int ended = 0;
+    QObject::connect(box.get(), &platform::MultiLineTextBox::loadEnded, [&] { ++ended; });
+    box->SetText(QStringLiteral("new"));
+    EXPECT_FALSE(box->isLoading());
+    EXPECT_EQ(ended, 1);
+    QTest::qWait(20);
+    EXPECT_EQ(box->Text(), "new");
+    EXPECT_TRUE(box->document()->isUndoRedoEnabled());
+}
+
+// However small the slices, a page loads into the text it decodes to and writes back as the same
+// bytes: slices are cut after line breaks, never inside a character of the file's encoding.
+TEST_F(SlicedLoad, EveryPageRoundTripsWhateverTheSlices)
+{
+    const QString text = QStringLiteral("caf\u00e9 \U0001F600\r\n\u20ac\U0001F600\U0001F600\r\n"
+                                        "a long line \U0001F600 that no slice holds whole\r\n\r\nend\r\n");
+    for (const platform::Encoding encoding : {platform::Encoding::Utf8, platform::Encoding::Utf8Bom,
+                                              platform::Encoding::Utf16Le, platform::Encoding::Utf16Be}) {
+        const QByteArray bytes =
+            platform::EncodeDocument(platform::ToTextBoxLineBreaks(text), encoding, platform::LineEnd::CrLf);
+        const platform::DecodedText page = platform::DecodeDocument(bytes);
+        ASSERT_EQ(page.encoding, encoding);
+        for (const qsizetype slice : {1, 2, 3, 5, 13}) {
+            SCOPED_TRACE(testing::Message() << int(encoding) << " slice " << slice);
+            platform::SetLoadSlicing({slice, 30, slice});
+            platform::MultiLineTextBox box;
+            box.loadText(page.text);
+            ASSERT_TRUE(Loaded(&box));
+            EXPECT_EQ(platform::EncodeDocument(box.Text(), page.encoding, page.lineEnd), bytes);
+        }
+    }
 }
