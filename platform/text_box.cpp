@@ -1,6 +1,7 @@
 #include "platform/text_box.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -9,6 +10,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace platform {
 
@@ -59,6 +62,99 @@ qsizetype SliceEnd(const QString& text, qsizetype from, qsizetype wanted)
     return nextBreak < 0 ? text.size() : nextBreak + 1;
 }
 
+// The box's layout of its lines, each wrapped at the box's width. It lays out every line itself:
+// the plain text layout it builds on keeps the width of the widest line, and when that line
+// narrows it measures every line of the page again (and makes a layout object for each), a
+// stall in proportion to the page on a key in that one line. The box never shows a horizontal
+// scroll bar, so the widest line's width is not needed at all.
+class WrappedLinesLayout final : public QPlainTextDocumentLayout
+{
+public:
+    explicit WrappedLinesLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
+
+    QRectF blockBoundingRect(const QTextBlock& block) const override
+    {
+        if (block.isValid() && block.layout()->lineCount() == 0)
+            const_cast<WrappedLinesLayout*>(this)->layOut(block, false);
+        return QPlainTextDocumentLayout::blockBoundingRect(block);
+    }
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override
+    {
+        QTextDocument* doc = document();
+        const QTextBlock first = doc->findBlock(from);
+        const QTextBlock last = doc->findBlock(std::max(0, from + charsRemoved + charsAdded - 1));
+        // An edit within one line: that line laid out again, the rest left as it is.
+        if (first == last && doc->blockCount() == m_blockCount && first.isValid() && first.length() > 0) {
+            // The edit has usually thrown the line's layout away already; its number of lines
+            // then tells whether the lines below move, without laying a long line out twice.
+            const bool laidOut = first.layout()->lineCount() > 0;
+            const int oldLines = first.lineCount();
+            const qreal oldHeight = laidOut ? blockBoundingRect(first).height() : 0;
+            layOut(first, true);
+            const bool sameHeight =
+                laidOut ? blockBoundingRect(first).height() == oldHeight : first.lineCount() == oldLines;
+            if (sameHeight)
+                emit updateBlock(first);
+            else
+                emit update(QRectF(0., -doc->documentMargin(), 1e9, 1e9));
+            return;
+        }
+        m_blockCount = doc->blockCount();
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    }
+
+private:
+    // Lays the line out at the width the box gives its text. A change of its number of lines
+    // changes the scroll bar's range: told at once after an edit, and from the event loop when
+    // the line is laid out for a paint or a scroll bar's measure.
+    void layOut(const QTextBlock& block, bool edited)
+    {
+        QTextDocument* doc = document();
+        const qreal margin = doc->documentMargin();
+        const QTextOption option = doc->defaultTextOption();
+        qreal width = frameBoundingRect(nullptr).width();
+        if (width <= 0)
+            width = qreal(INT_MAX);
+        width -= 2 * margin;
+        if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
+            width -= QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
+        QTextLayout* layout = block.layout();
+        layout->setTextOption(option);
+        layout->beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            line.setPosition(QPointF(margin, y));
+            y += line.height();
+            if (line.leading() < 0)
+                y += std::ceil(line.leading());
+        }
+        layout->endLayout();
+        const int before = doc->lineCount();
+        const_cast<QTextBlock&>(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
+        if (doc->lineCount() == before)
+            return;
+        if (edited) {
+            emit documentSizeChanged(documentSize());
+        } else if (!m_sizeChangePosted) {
+            m_sizeChangePosted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_sizeChangePosted = false;
+                    emit documentSizeChanged(documentSize());
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    int m_blockCount = 1; // the number of lines when the plain text layout last saw a change
+    bool m_sizeChangePosted = false;
+};
+
 } // namespace
 
 void SetLoadSlicing(const LoadSlicing& slicing)
@@ -76,6 +172,11 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    auto* doc = new QTextDocument(this);
+    doc->setDocumentLayout(new WrappedLinesLayout(doc));
+    doc->documentLayout()->setPaintDevice(viewport());
+    doc->setDefaultFont(font());
+    setDocument(doc);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_appendingLoad)
             emit Change();
