@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -139,7 +140,7 @@ public:
     Documents& documents() { return m_main->documents(); }
 
     // Opens the file through the main window's open command; the caption is then the path.
-    Form2* Open(const PageFile& file)
+    template <class File> Form2* Open(const File& file)
     {
         m_prompts->openPath = file.path;
         m_main->documents().OpenDocument();
@@ -485,6 +486,179 @@ void BM_ChangeEvent(benchmark::State& state, int megabytes)
     SetCounter(state, "marked_us", Median(marked) * 1e6);
 }
 
+// Where the keys of BM_TypeAfterOpen go.
+enum class Place
+{
+    Top,    // the end of the page's first line
+    Middle, // the middle of the page
+    Bottom, // before the page's last character
+};
+
+// A page written for one run of the open benchmarks and not kept in memory: lines as everywhere
+// else, or the same bytes with each line break a blank (one line of the page's whole size).
+struct WrittenPage
+{
+    QString path;
+    qsizetype textLength = 0;
+};
+
+WrittenPage WritePageFile(const QString& path, int megabytes, bool oneLine)
+{
+    QByteArray bytes = GeneratedPage(megabytes * kMegabyte);
+    if (oneLine) {
+        bytes.replace("\r\n", "  ");
+        bytes += "\r\n";
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return {path, platform::DecodeDocument(bytes).text.size()};
+}
+
+// Notes the time of the first paint of a text box's viewport after it is armed.
+class FirstPaint final : public QObject
+{
+public:
+    Clock::time_point at;
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen && event->type() == QEvent::Paint &&
+            qobject_cast<platform::MultiLineTextBox*>(watched->parent())) {
+            at = Clock::now();
+            seen = true;
+        }
+        return false;
+    }
+};
+
+// One open as the user sees it: from the command to the first paint of the page, the longest time
+// the event loop is held (the open command itself, then each turn of the loop while the page
+// fills), the time until the page is whole and painted, and the resident memory at the peak and
+// once the page is whole. The page is opened through the main window's command.
+struct OpenFigures
+{
+    double firstPaint = 0;
+    double longestBlock = 0;
+    double toIdle = 0;
+    double peakMiB = 0;
+    double idleMiB = 0;
+};
+
+OpenFigures OpenToIdle(Environment& env, const WrittenPage& file, Form2** opened)
+{
+    env.DropPage();
+    ResidentBytes(); // what earlier runs freed is given back before the peak is measured
+    ResetPeakResident();
+    FirstPaint paint;
+    qApp->installEventFilter(&paint);
+    OpenFigures figures;
+    const Clock::time_point start = Clock::now();
+    Form2* window = env.Open(file);
+    figures.longestBlock = SecondsSince(start);
+    auto loading = [window] { return window && window->Text1->isLoading(); };
+    while (!paint.seen || loading()) {
+        const Clock::time_point turn = Clock::now();
+        QCoreApplication::processEvents();
+        figures.longestBlock = std::max(figures.longestBlock, SecondsSince(turn));
+    }
+    const Clock::time_point turn = Clock::now();
+    QCoreApplication::processEvents(); // the paint of the last slice
+    figures.longestBlock = std::max(figures.longestBlock, SecondsSince(turn));
+    figures.toIdle = SecondsSince(start);
+    figures.firstPaint = std::chrono::duration<double>(paint.at - start).count();
+    qApp->removeEventFilter(&paint);
+    figures.peakMiB = PeakResidentBytes() / kMebibyte;
+    figures.idleMiB = ResidentBytes() / kMebibyte;
+    *opened = window;
+    return figures;
+}
+
+void BM_OpenToIdle(benchmark::State& state, int megabytes, bool oneLine)
+{
+    Environment& env = LazyEnvironment<Environment>();
+    env.DropPage();
+    const WrittenPage file =
+        WritePageFile(env.ScratchPath(QStringLiteral("open%1-%2.html").arg(megabytes).arg(int(oneLine))),
+                      megabytes, oneLine);
+    std::vector<double> firstPaint, longest, toIdle, peak, idle;
+    for (auto _ : state) {
+        Form2* window = nullptr;
+        const OpenFigures figures = OpenToIdle(env, file, &window);
+        if (!window || window->Caption() != file.path || window->Text1->Length() != file.textLength ||
+            window->Text1->Text().size() != file.textLength)
+            state.SkipWithError("the page did not open whole");
+        env.Close(window);
+        state.SetIterationTime(figures.toIdle);
+        firstPaint.push_back(figures.firstPaint);
+        longest.push_back(figures.longestBlock);
+        toIdle.push_back(figures.toIdle);
+        peak.push_back(figures.peakMiB);
+        idle.push_back(figures.idleMiB);
+    }
+    SetCounter(state, "first_paint_ms", Median(firstPaint) * 1e3);
+    SetCounter(state, "longest_block_ms", Median(longest) * 1e3);
+    SetCounter(state, "to_idle_ms", Median(toIdle) * 1e3);
+    SetCounter(state, "peak_MiB", Median(peak));
+    SetCounter(state, "idle_MiB", Median(idle));
+}
+
+// Keys typed one after another, each through its paint, right after an open has come to idle: the
+// first key, the median and the slowest. Each character is taken back by a Backspace, timed too.
+void BM_TypeAfterOpen(benchmark::State& state, int megabytes, bool oneLine, Place place)
+{
+    constexpr int kKeys = 20;
+    Environment& env = LazyEnvironment<Environment>();
+    env.DropPage();
+    const WrittenPage file =
+        WritePageFile(env.ScratchPath(QStringLiteral("type%1-%2.html").arg(megabytes).arg(int(oneLine))),
+                      megabytes, oneLine);
+    std::vector<double> first, median, slowest;
+    for (auto _ : state) {
+        Form2* window = nullptr;
+        OpenToIdle(env, file, &window);
+        if (!window) {
+            state.SkipWithError("the page did not open");
+            break;
+        }
+        platform::MultiLineTextBox* box = window->Text1;
+        const int length = box->Length();
+        const int at = place == Place::Top      ? int(box->document()->firstBlock().length()) - 1
+                       : place == Place::Middle ? length / 2
+                                                : length - 1;
+        box->SetSelStart(at);
+        Settle();
+        std::vector<double> keys;
+        const auto timedKey = [&](Qt::Key key, const QString& text) {
+            const Clock::time_point start = Clock::now();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(box, &press);
+            QCoreApplication::sendEvent(box, &release);
+            box->viewport()->repaint();
+            QCoreApplication::processEvents();
+            keys.push_back(SecondsSince(start));
+            Settle();
+        };
+        for (int k = 0; k < kKeys; ++k) {
+            timedKey(Qt::Key_X, QStringLiteral("x"));
+            if (box->Length() != length + 1)
+                state.SkipWithError("the character was not typed");
+            timedKey(Qt::Key_Backspace, QString());
+        }
+        state.SetIterationTime(Median(keys));
+        first.push_back(keys.front());
+        median.push_back(Median(keys));
+        slowest.push_back(*std::max_element(keys.begin(), keys.end()));
+        env.Close(window);
+    }
+    SetCounter(state, "first_key_ms", Median(first) * 1e3);
+    SetCounter(state, "median_key_ms", Median(median) * 1e3);
+    SetCounter(state, "max_key_ms", Median(slowest) * 1e3);
+}
+
 // Grouped by size, so that each page is opened once for the benchmarks that keep it open.
 const bool g_registered = [] {
     for (const int megabytes : {1, 10, 50}) {
@@ -505,6 +679,37 @@ const bool g_registered = [] {
         add("ChangeEvent", BM_ChangeEvent, 1000, benchmark::kMicrosecond);
         add("SetSelText", BM_SetSelText, 300, benchmark::kMicrosecond);
         add("Selection", BM_Selection, 1000, benchmark::kMicrosecond);
+    }
+    // The page as the user sees it open and type into it, for the pages of lines and a page of
+    // one line.
+    const struct
+    {
+        int megabytes;
+        bool oneLine;
+        std::vector<Place> places;
+    } pages[] = {
+        {1, false, {}},
+        {10, false, {}},
+        {50, false, {Place::Top, Place::Bottom}},
+        {1, true, {Place::Middle}},
+    };
+    const char* const placeNames[] = {"top", "middle", "bottom"};
+    for (const auto& page : pages) {
+        const QString size =
+            QStringLiteral("%1MB%2").arg(page.megabytes).arg(page.oneLine ? "_one_line" : "");
+        benchmark::RegisterBenchmark(("OpenToIdle/" + size).toStdString().c_str(), BM_OpenToIdle,
+                                     page.megabytes, page.oneLine)
+            ->Iterations(3)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        for (const Place place : page.places) {
+            benchmark::RegisterBenchmark(
+                ("TypeAfterOpen/" + size + "_" + placeNames[int(place)]).toStdString().c_str(),
+                BM_TypeAfterOpen, page.megabytes, page.oneLine, place)
+                ->Iterations(3)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     return true;
 }();

@@ -65,6 +65,33 @@ inline double ResidentBytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
+// The largest resident size since the last ResetPeakResident (or the start), in bytes.
+inline double PeakResidentBytes()
+{
+    double peak = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            long kilobytes = 0;
+            if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1)
+                peak = double(kilobytes) * 1024;
+        }
+        std::fclose(status);
+    }
+    return peak;
+}
+
+// Starts the peak resident size again from the present size.
+inline void ResetPeakResident()
+{
+    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+constexpr double kMebibyte = 1024.0 * 1024.0;
+
 // Counts the paints of the viewports of every View (a QPlainTextEdit, a QListWidget), installed
 // as an application event filter, to make sure each timed step painted what it timed.
 template <class View> class PaintCounter final : public QObject
