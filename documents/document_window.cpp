@@ -15,6 +15,8 @@ constexpr int kDesignHeight = 4260;
 Form2::Form2(QWidget* parent) : QMdiSubWindow(parent), Text1(new platform::MultiLineTextBox)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A screen reader names the text box by its window's caption: the page's file and its mark.
+    connect(this, &QWidget::windowTitleChanged, Text1, &QWidget::setAccessibleName);
     setWindowTitle(QStringLiteral("Document X"));
     setWindowIcon(DocumentIcon());
     auto* inside = new QWidget;

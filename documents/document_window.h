@@ -45,6 +45,9 @@ public:
     // The encoding and line-end style the page is written back in: those of its file.
     platform::Encoding PageEncoding = platform::Encoding::Windows1252;
     platform::LineEnd PageLineEnd = platform::LineEnd::CrLf;
+    // Whether PageEncoding is Windows-1252 only because nothing said otherwise (a new page, or a
+    // plain ASCII file), so that a save may still follow a UTF-8 charset the page declares.
+    bool PageEncodingAssumed = true;
     // What the page's file was when the page was read from it or last saved to it, so that a save
     // notices when another program has changed the file since.
     const platform::FileStamp& fileStamp() const { return m_fileStamp; }

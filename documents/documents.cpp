@@ -132,6 +132,7 @@ Form2* Documents::openPage(const QString& path, Opening opening)
     Form2* window = opening == Opening::FileCommand ? NewDocument() : createDocumentWindow();
     window->PageEncoding = page.encoding;
     window->PageLineEnd = page.lineEnd;
+    window->PageEncodingAssumed = notWrittenYet || IsAssumedEncoding(page.text, page.encoding);
     window->setFileStamp(stamp);
     window->Text1->loadText(std::move(page.text));
     // Named after the text is in, whose change marked the caption it replaces: the page starts
@@ -194,7 +195,13 @@ bool Documents::writePage(Form2& page, const QString& path, const QString& resol
         const QString text = page.Text1->Text();
         const LongOperation work(text.size() >= kLongFileOperation, QStringLiteral("Saving"), path,
                                  [this](const QString& busyText) { emit busy(busyText); });
-        written = WritePage(resolved, text, page.PageEncoding, page.PageLineEnd, &error, &stamp);
+        const platform::Encoding encoding = EncodingToSave(text, page.PageEncoding, page.PageEncodingAssumed);
+        written = WritePage(resolved, text, encoding, page.PageLineEnd, &error, &stamp);
+        // The file now says what the page's encoding is, as a file read back would.
+        if (written) {
+            page.PageEncoding = encoding;
+            page.PageEncodingAssumed = IsAssumedEncoding(text, encoding);
+        }
     }
     if (!written) {
         platform::ReportFileError(QStringLiteral("Could not save"), path, error);

@@ -2,6 +2,8 @@
 
 #include "platform/text_file.h"
 
+#include <algorithm>
+
 QString DocumentHeader(const QDate& date, const QString& ownerName)
 {
     const QString crLf = QStringLiteral("\r\n");
@@ -10,6 +12,19 @@ QString DocumentHeader(const QDate& date, const QString& ownerName)
            QStringLiteral(". All rights reserved. -->") + crLf +
            QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W30//DTD W3 HTML 3.2//EN//\">") + crLf +
            QStringLiteral("<META NAME=\"GENERATOR\" CONTENT=\"Corvane32/1.6 (Win95; I) [Orrinvale]\">");
+}
+
+bool IsAssumedEncoding(QStringView text, platform::Encoding encoding)
+{
+    return encoding == platform::Encoding::Windows1252 &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+platform::Encoding EncodingToSave(QStringView text, platform::Encoding encoding, bool assumed)
+{
+    if (assumed && encoding == platform::Encoding::Windows1252 && platform::DeclaresUtf8Charset(text))
+        return platform::Encoding::Utf8;
+    return encoding;
 }
 
 namespace {

@@ -614,6 +614,16 @@ QByteArray DataTextAsUtf8(const QString& text, bool bom, LineEnd lineEnd, bool k
 
 } // namespace
 
+bool DeclaresUtf8Charset(QStringView text)
+{
+    // Only ASCII can spell the declaration; any other character stands as a byte that matches none.
+    uchar head[kHeadBytes];
+    const qsizetype length = qMin(text.size(), kHeadBytes);
+    for (qsizetype i = 0; i < length; ++i)
+        head[i] = text[i].unicode() < 0x80 ? uchar(text[i].unicode()) : uchar(0x80);
+    return DeclaresUtf8(head, head + length);
+}
+
 DecodedText DecodeDocument(const QByteArray& bytes)
 {
     DecodedText decoded;

@@ -42,6 +42,10 @@ struct DecodedText
 // CR LF, LF and lone CR all become '\n'.
 DecodedText DecodeDocument(const QByteArray& bytes);
 
+// Whether the first 1024 characters of a page's text declare a UTF-8 charset in a META tag, by the
+// rule DecodeDocument reads a plain ASCII file with.
+bool DeclaresUtf8Charset(QStringView text);
+
 // The inverse: '\n' becomes the given line end, a character that the encoding cannot hold is
 // written as a numeric character reference ("&#8364;"). No line break is added at the end.
 QByteArray EncodeDocument(QStringView text, Encoding encoding, LineEnd lineEnd);

@@ -8,6 +8,7 @@
 #include "support/scripted_prompter.h"
 #include "support/write_failure.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
@@ -713,4 +714,108 @@ TEST_F(DocumentWindows, SitePageAsksWhenItsFileAppearedMeanwhile)
     EXPECT_FALSE(documents().SaveDocument(page));
     EXPECT_TRUE(prompts->asked.back().text.startsWith("\\site\\new.htm has been changed by another program"));
     EXPECT_EQ(ReadFile("site/new.htm"), "theirs\r\n");
+}
+
+// Which pages a save turns to UTF-8: only those whose Windows-1252 is assumed and that declare it.
+TEST(PageEncodingAtSave, FollowsAUtf8DeclarationOnlyWhereTheEncodingIsAssumed)
+{
+    using platform::Encoding;
+    const QString head(1000, QLatin1Char(' '));
+    const struct
+    {
+        QString text;
+        Encoding encoding;
+        bool assumed;
+        Encoding saved;
+    } cases[] = {
+        {"<meta charset=\"utf-8\">\u00e9", Encoding::Windows1252, true, Encoding::Utf8},
+        {"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">", Encoding::Windows1252,
+         true, Encoding::Utf8},
+        {"<meta charset=utf8>", Encoding::Windows1252, true, Encoding::Utf8},
+        {"<meta charset=\"utf-8\">", Encoding::Windows1252, false, Encoding::Windows1252},
+        {"<meta charset=\"iso-8859-1\">", Encoding::Windows1252, true, Encoding::Windows1252},
+        {"<meta charset=\"utf-16\">", Encoding::Windows1252, true, Encoding::Windows1252},
+        {"<p>charset=utf-8</p>", Encoding::Windows1252, true, Encoding::Windows1252},
+        {"<metadata charset=utf-8>", Encoding::Windows1252, true, Encoding::Windows1252},
+        {head + "<meta charset=utf-8>", Encoding::Windows1252, true, Encoding::Utf8},
+        {head + head + "<meta charset=utf-8>", Encoding::Windows1252, true, Encoding::Windows1252},
+        {"\u00e9\u20ac<meta charset=utf-8>", Encoding::Windows1252, true, Encoding::Utf8},
+        {"<meta charset=\"windows-1252\">", Encoding::Utf8, false, Encoding::Utf8},
+        {"<meta charset=\"utf-8\">", Encoding::Utf16Le, false, Encoding::Utf16Le},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EncodingToSave(c.text, c.encoding, c.assumed), c.saved) << c.text.left(60).toStdString();
+
+    const struct
+    {
+        const char* text;
+        Encoding encoding;
+        bool assumed;
+    } read[] = {
+        {"<p>plain</p>", Encoding::Windows1252, true},
+        {"", Encoding::Windows1252, true},
+        {"caf\u00e9", Encoding::Windows1252, false},
+        {"<p>plain</p>", Encoding::Utf8, false},
+    };
+    for (const auto& c : read)
+        EXPECT_EQ(IsAssumedEncoding(QString::fromUtf8(c.text), c.encoding), c.assumed) << c.text;
+}
+
+// A page that declares UTF-8 is saved as UTF-8 when its Windows-1252 was only assumed, and stays
+// UTF-8; a file that was Windows-1252 because it was not UTF-8 stays Windows-1252.
+TEST_F(DocumentWindows, SaveFollowsTheUtf8CharsetAPageDeclares)
+{
+    const QString typed = QString::fromUtf8("<meta charset=\"utf-8\">\u00e9 \u20ac \u00fc");
+    const struct
+    {
+        const char* name;
+        QByteArray file; // empty: a new page
+        QByteArray saved;
+    } cases[] = {
+        {"new page", QByteArray(), "<meta charset=\"utf-8\">\xc3\xa9 \xe2\x82\xac \xc3\xbc<!-- Copyright"},
+        {"plain ASCII", "<p>plain</p>\r\n",
+         "<meta charset=\"utf-8\">\xc3\xa9 \xe2\x82\xac \xc3\xbc<p>plain</p>\r\n"},
+        {"Windows-1252", "<p>caf\xe9</p>\r\n", "<meta charset=\"utf-8\">\xe9 \x80 \xfc<p>caf\xe9</p>\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(RootPath("page.htm"));
+        Form2* page = nullptr;
+        if (c.file.isEmpty()) {
+            page = NewDocument();
+            prompts->ExpectSave(RootPath("page.htm"));
+        } else {
+            page = Open("page.htm", c.file);
+        }
+        ASSERT_TRUE(page);
+        page->Text1->SetSelText(typed);
+        Command("FILESAVE")->trigger();
+        EXPECT_TRUE(ReadFile("page.htm").startsWith(c.saved)) << ReadFile("page.htm").toStdString();
+
+        // Without the declaration the page keeps the encoding it was saved in.
+        page->Text1->SetSelStart(0);
+        page->Text1->SetSelLength(int(QStringLiteral("<meta charset=\"utf-8\">").size()));
+        page->Text1->SetSelText(QString());
+        Command("FILESAVE")->trigger();
+        EXPECT_TRUE(ReadFile("page.htm").startsWith(c.saved.mid(22))) << ReadFile("page.htm").toStdString();
+        page->close();
+    }
+}
+
+// A screen reader names the page's text box by the window's caption, as the caption changes.
+TEST_F(DocumentWindows, TextBoxIsNamedByTheCaption)
+{
+    auto name = [](Form2* page) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(page->Text1);
+        return box ? box->text(QAccessible::Name) : QStringLiteral("<no interface>");
+    };
+    Form2* page = NewDocument();
+    EXPECT_EQ(name(page), "+ Document 1 *");
+    prompts->ExpectSave(RootPath("named.htm"));
+    Command("FILESAVE")->trigger();
+    EXPECT_EQ(name(page), RootPath("named.htm"));
+    Type(page, "x");
+    EXPECT_EQ(name(page), RootPath("named.htm") + " *");
+    Form2* opened = Open("other.htm", "<p>other</p>\r\n");
+    EXPECT_EQ(name(opened), RootPath("other.htm"));
 }
