@@ -219,11 +219,9 @@ QString SwapDataFile(Random& random, const QString& home, const QString& shipped
 // bytes, or the file removed.
 QString ChangeFileOutside(Random& random, const QString& root, Form2* page)
 {
-    QString path = page->Caption();
-    if (path.startsWith(QLatin1String("+ ")))
+    if (page->isUntitled())
         return QStringLiteral("no file to change");
-    if (path.endsWith(QLatin1String(" *")))
-        path.chop(2);
+    const QString path = page->path();
     const QString resolved = platform::ResolvePath(path);
     if (!resolved.startsWith(root + QLatin1Char('/')) || !QFileInfo(resolved).isFile())
         return QStringLiteral("no file to change");
