@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
+#include <QEventLoop>
 #include <QObject>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +93,40 @@ inline void ResetPeakResident()
 }
 
 constexpr double kMebibyte = 1024.0 * 1024.0;
+
+// The longest time the event loop went without turning while a step ran in it: a timer that fires
+// on every turn notes the widest gap between two of its firings. run() starts the step from inside
+// the loop and turns the loop until done() holds (checked on every turn) or limit seconds pass.
+class LoopWatch final
+{
+public:
+    template <class Step, class Done> bool run(Step step, Done done, double limit = 120)
+    {
+        QEventLoop loop;
+        QTimer heartbeat;
+        heartbeat.setInterval(0);
+        longest = 0;
+        bool finished = false;
+        const Clock::time_point start = Clock::now();
+        Clock::time_point last = start;
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+            last = now;
+            finished = done();
+            if (finished || std::chrono::duration<double>(now - start).count() > limit)
+                loop.quit();
+        });
+        heartbeat.start();
+        QTimer::singleShot(0, step);
+        loop.exec();
+        seconds = SecondsSince(start);
+        return finished;
+    }
+
+    double longest = 0; // seconds
+    double seconds = 0; // from the step's start until done() held
+};
 
 // Counts the paints of the viewports of every View (a QPlainTextEdit, a QListWidget), installed
 // as an application event filter, to make sure each timed step painted what it timed.

@@ -1,6 +1,7 @@
 // The tag browser: loading 10,000 tag list lines and 2,000 other tags up to the dialog's first
-// paint, beside a bare QListWidget given the same strings in one addItems; and OK into a 1 MB and
-// a 50 MB page with the caret in view.
+// paint, beside a bare QListWidget given the same strings in one addItems; OK into a 1 MB and a
+// 50 MB page with the caret in view; and tag files of 100 MB and of one 10 MB line: first paint,
+// the longest block of the event loop, peak memory.
 #include "bench_support.h"
 
 #include "documents/document_window.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -238,6 +240,143 @@ void BM_OkIntoPage(benchmark::State& state)
     state.counters["ours_over_bare"] = Median(ratios);
 }
 BENCHMARK(BM_OkIntoPage)->Arg(1)->Arg(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The big tag files, each in a home folder of its own.
+enum BigCase
+{
+    kBigTagList,   // a 100 MB DEFAULT.TAG of the long list's lines
+    kBigOtherTags, // a short DEFAULT.TAG and a 100 MB OTHER.TAG
+    kLongLine,     // a DEFAULT.TAG holding one 10 MB line among short ones
+};
+
+constexpr qsizetype kBigFileBytes = 100 * kMegabyte;
+constexpr qsizetype kLongLineBytes = 10 * kMegabyte;
+
+// The files of the case, written under home; gives the number of entries they list.
+qsizetype WriteBigCase(BigCase which, const QString& home)
+{
+    QDir().mkpath(home);
+    const QByteArray shortList = "-<B>\r\n-<I>\r\n";
+    QByteArray tagList, otherTags;
+    qsizetype entries = 0;
+    switch (which) {
+    case kBigTagList: {
+        const QByteArray block = TagListFile(); // 9,500 entries
+        while (tagList.size() < kBigFileBytes) {
+            tagList += block;
+            entries += kTagListLines - kTagListLines / 20;
+        }
+        break;
+    }
+    case kBigOtherTags: {
+        tagList = shortList;
+        const QByteArray block = OtherTagsFile();
+        while (otherTags.size() < kBigFileBytes) {
+            otherTags += block;
+            entries += kOtherTags;
+        }
+        entries += 2 + 1; // the two tags and the heading
+        break;
+    }
+    case kLongLine:
+        tagList = shortList + "-<P TITLE=\"";
+        while (tagList.size() < kLongLineBytes)
+            tagList += "a long title of words ";
+        tagList += "\">\r\n-<U>\r\n";
+        entries = 4;
+        break;
+    }
+    WriteBytes(home + QStringLiteral("/DEFAULT.TAG"), tagList);
+    if (!otherTags.isEmpty())
+        WriteBytes(home + QStringLiteral("/OTHER.TAG"), otherTags);
+    return entries;
+}
+
+// A press and release of the left button at the place, as the user's click.
+void Click(QWidget* widget, QPoint at)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+}
+
+// Arg: the case. From the "Tags" button until the list holds every entry: the first paint of the
+// list, the longest time the event loop was held, and the peak resident memory above what was
+// resident before. For the 10 MB line, also the click on that entry and OK with it into an empty
+// page, each with its repaint.
+void BM_BigTagFiles(benchmark::State& state)
+{
+    Environment& env = LazyEnvironment<Environment>();
+    const auto which = BigCase(state.range(0));
+    const QString homeName = QStringLiteral("Big%1").arg(int(which));
+    const qsizetype expected = WriteBigCase(which, env.root.filePath(homeName));
+    PaintCounter<QListView> counter;
+    qApp->installEventFilter(&counter);
+    for (auto _ : state) {
+        env.DiscardTagBrowser();
+        Shared().HomePath = QLatin1Char('\\') + homeName;
+        Settle();
+        malloc_trim(0);
+        ResetPeakResident();
+        const double before = PeakResidentBytes();
+        counter.paints = 0;
+        double firstPaint = 0;
+        Clock::time_point start;
+        LoopWatch watch;
+        const bool filled = watch.run(
+            [&] {
+                start = Clock::now();
+                env.main->ShowTagBrowser();
+            },
+            [&] {
+                if (counter.paints > 0 && firstPaint == 0)
+                    firstPaint = SecondsSince(start);
+                const Form3* form = env.main->findChild<Form3*>();
+                return firstPaint > 0 && form && form->List1->model()->rowCount() >= expected;
+            });
+        state.SetIterationTime(watch.seconds);
+        if (!filled)
+            state.SkipWithError("the list did not fill");
+        state.counters["first_paint_ms"] = firstPaint * 1000;
+        state.counters["longest_block_ms"] = watch.longest * 1000;
+        state.counters["filled_ms"] = watch.seconds * 1000;
+        state.counters["peak_MiB"] = (PeakResidentBytes() - before) / (1 << 20);
+        state.counters["entries"] = double(expected);
+
+        Form3* form = env.main->findChild<Form3*>();
+        if (which == kLongLine && form) {
+            Form2* page = env.main->documents().NewDocument();
+            page->Text1->SetText(QString());
+            Settle();
+            const QModelIndex entry = form->List1->model()->index(2, 0);
+            const QPoint at = form->List1->visualRect(entry).center();
+            Clock::time_point clicked = Clock::now();
+            Click(form->List1->viewport(), at);
+            QCoreApplication::processEvents();
+            state.counters["click_ms"] = SecondsSince(clicked) * 1000;
+            clicked = Clock::now();
+            form->Command1->click();
+            QCoreApplication::processEvents();
+            state.counters["ok_ms"] = SecondsSince(clicked) * 1000;
+            state.counters["inserted_chars"] = double(page->Text1->Length());
+            page->Text1->SetText(QString());
+            page->SetCaption(QStringLiteral("closing"));
+            page->close();
+        }
+        env.DiscardTagBrowser();
+    }
+    qApp->removeEventFilter(&counter);
+}
+BENCHMARK(BM_BigTagFiles)
+    ->Arg(kBigTagList)
+    ->Arg(kBigOtherTags)
+    ->Arg(kLongLine)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

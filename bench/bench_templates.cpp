@@ -1,6 +1,7 @@
 // The templates dialog: OK with a 200-line template, a field on every line, onto an empty, a 10 MB
 // and a 50 MB page; the loading step and OK on the 500th template of a 5,000-template file, each
-// beside one reading of that file's lines.
+// beside one reading of that file's lines; and a 100 MB templates file and one of 10 MB lines:
+// first paint, the longest block of the event loop, peak memory.
 #include "bench_support.h"
 
 #include "documents/document_window.h"
@@ -17,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <map>
@@ -202,6 +205,121 @@ void BM_OkOnTemplate500(benchmark::State& state)
     state.counters["appended_chars"] = double(env.page->Text1->Length());
 }
 BENCHMARK(BM_OkOnTemplate500)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+enum BigCase
+{
+    kBigFile,  // a 100 MB file of the 5,000 templates over and over
+    kLongLine, // a template named by a 10 MB line, and one whose description is a 10 MB line
+};
+
+constexpr qsizetype kBigFileBytes = 100 * 1000 * 1000;
+constexpr qsizetype kLongLineBytes = 10 * 1000 * 1000;
+
+QByteArray LongLine()
+{
+    QByteArray line;
+    while (line.size() < kLongLineBytes)
+        line += "a long line of words ";
+    return line;
+}
+
+QByteArray BigCaseFile(BigCase which)
+{
+    QByteArray file;
+    if (which == kBigFile) {
+        const QByteArray block = ManyTemplates();
+        while (file.size() < kBigFileBytes)
+            file += block;
+    } else {
+        file = "\\" + LongLine() + "\r\nA short description.\r\n--\r\n<p>One.</p>\r\n" +
+               "\\Long description\r\n" + LongLine() + "\r\n--\r\n<p>Two.</p>\r\n";
+    }
+    return file;
+}
+
+// A press and release of the left button at the place, as the user's click.
+void Click(QWidget* widget, QPoint at)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+}
+
+// Arg: the case. File > New from Template until the list is painted: the longest time the event
+// loop was held and the peak resident memory above what was resident before; then the click on
+// the last template listed (its description shown) and OK on it, each with its repaint.
+void BM_BigTemplateFiles(benchmark::State& state)
+{
+    Environment& env = LazyEnvironment<Environment>();
+    const auto which = BigCase(state.range(0));
+    const QString homeName = QStringLiteral("big%1").arg(int(which));
+    QDir(env.root.path()).mkpath(homeName);
+    env.Write(homeName + QStringLiteral("/DEFAULT.TEM"), BigCaseFile(which));
+    const int expected = which == kBigFile ? kMaxTemplates : 2;
+    PaintCounter<QListWidget> counter;
+    qApp->installEventFilter(&counter);
+    for (auto _ : state) {
+        Shared().HomePath = QLatin1Char('\\') + homeName;
+        Settle();
+        malloc_trim(0);
+        ResetPeakResident();
+        const double before = PeakResidentBytes();
+        counter.paints = 0;
+        double firstPaint = 0;
+        Clock::time_point start;
+        Form11* form = nullptr;
+        LoopWatch watch;
+        const bool shown = watch.run(
+            [&] {
+                start = Clock::now();
+                env.main->NewFromTemplate();
+            },
+            [&] {
+                for (Form11* dialog : env.main->findChildren<Form11*>()) {
+                    if (dialog != env.fieldsDialog && dialog != env.manyDialog)
+                        form = dialog;
+                }
+                if (counter.paints > 0 && firstPaint == 0)
+                    firstPaint = SecondsSince(start);
+                return firstPaint > 0 && form && form->List1->count() >= expected;
+            });
+        state.SetIterationTime(watch.seconds);
+        if (!shown || !form) {
+            state.SkipWithError("the list did not fill");
+            break;
+        }
+        state.counters["first_paint_ms"] = firstPaint * 1000;
+        state.counters["longest_block_ms"] = watch.longest * 1000;
+        state.counters["peak_MiB"] = (PeakResidentBytes() - before) / (1 << 20);
+        state.counters["listed"] = form->List1->count();
+
+        QListWidgetItem* last = form->List1->item(form->List1->count() - 1);
+        form->List1->scrollToItem(last);
+        QCoreApplication::processEvents();
+        Clock::time_point clicked = Clock::now();
+        Click(form->List1->viewport(), form->List1->visualItemRect(last).center());
+        QCoreApplication::processEvents();
+        state.counters["click_ms"] = SecondsSince(clicked) * 1000;
+        Form2* page = env.main->documents().ActiveDocument();
+        const qsizetype length = page ? page->Text1->Length() : 0;
+        clicked = Clock::now();
+        form->Command1->click();
+        QCoreApplication::processEvents();
+        state.counters["ok_ms"] = SecondsSince(clicked) * 1000;
+        state.counters["appended_chars"] = double(page ? page->Text1->Length() - length : 0);
+        form->close();
+        if (page) {
+            page->SetCaption(QStringLiteral("closing"));
+            page->close();
+        }
+        Settle();
+    }
+    qApp->removeEventFilter(&counter);
+}
+BENCHMARK(BM_BigTemplateFiles)->Arg(kBigFile)->Arg(kLongLine)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
