@@ -23,6 +23,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,18 @@ QByteArray OtherTagsFile()
     return file;
 }
 
+// The list the tag browser shows, read whole at once.
+QStringList ReadTags(const QString& homePath)
+{
+    TagList tags(homePath);
+    while (!tags.ReadSome(std::numeric_limits<qsizetype>::max())) {
+    }
+    QStringList entries;
+    for (qsizetype i = 0; i < tags.Count(); ++i)
+        entries << tags.Entry(i);
+    return entries;
+}
+
 struct Environment
 {
     Environment()
@@ -81,7 +94,7 @@ struct Environment
         QDir(root.path()).mkpath(QStringLiteral("Home"));
         WriteBytes(root.filePath(QStringLiteral("Home/DEFAULT.TAG")), TagListFile());
         WriteBytes(root.filePath(QStringLiteral("Home/OTHER.TAG")), OtherTagsFile());
-        entries = LoadTagEntries(Shared().HomePath);
+        entries = ReadTags(Shared().HomePath);
         Settle();
     }
     ~Environment() { delete main; }
@@ -127,7 +140,7 @@ struct Environment
 
 // The bare list: the same place and font, the same strings in one addItems, then shown.
 double BareList(const QStringList& entries, const Form3* like, bool uniformSizes,
-                PaintCounter<QListWidget>& counter)
+                PaintCounter<QListView>& counter)
 {
     auto window = std::make_unique<QWidget>();
     window->setGeometry(like->geometry());
@@ -149,7 +162,7 @@ double BareList(const QStringList& entries, const Form3* like, bool uniformSizes
 void BM_LoadTagBrowser(benchmark::State& state)
 {
     Environment& env = LazyEnvironment<Environment>();
-    PaintCounter<QListWidget> counter;
+    PaintCounter<QListView> counter;
     qApp->installEventFilter(&counter);
     std::vector<double> ours, bare, bareUniform, ratios;
     int listed = 0;
@@ -164,7 +177,7 @@ void BM_LoadTagBrowser(benchmark::State& state)
         Form3* form = env.main->findChild<Form3*>();
         if (!form || counter.paints == 0)
             state.SkipWithError("the tag browser did not paint");
-        listed = form ? form->List1->count() : 0;
+        listed = form ? form->List1->model()->rowCount() : 0;
         ours.push_back(seconds);
         Settle();
 
@@ -180,7 +193,7 @@ void BM_LoadTagBrowser(benchmark::State& state)
     std::vector<double> reads;
     for (int i = 0; i < 20; ++i) {
         const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(LoadTagEntries(Shared().HomePath));
+        benchmark::DoNotOptimize(ReadTags(Shared().HomePath));
         reads.push_back(SecondsSince(start));
     }
     state.counters["read_files_ms"] = Median(reads) * 1000;
@@ -210,8 +223,9 @@ void BM_OkIntoPage(benchmark::State& state)
     Form2* page = env.Page(int(state.range(0)));
     env.main->ShowTagBrowser();
     Form3* form = env.main->findChild<Form3*>();
-    form->List1->setCurrentRow(1);
-    const QString tag = *InsertedTag(form->List1->item(1)->text());
+    const QModelIndex entry = form->List1->model()->index(1, 0);
+    form->List1->selectionModel()->select(entry, QItemSelectionModel::ClearAndSelect);
+    const QString tag = *InsertedTag(entry.data().toString());
     Settle();
     const qsizetype before = page->Text1->Length();
     std::vector<double> clicks, bare, ratios;

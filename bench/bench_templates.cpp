@@ -319,7 +319,12 @@ void BM_BigTemplateFiles(benchmark::State& state)
     }
     qApp->removeEventFilter(&counter);
 }
-BENCHMARK(BM_BigTemplateFiles)->Arg(kBigFile)->Arg(kLongLine)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BigTemplateFiles)
+    ->Arg(kBigFile)
+    ->Arg(kLongLine)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

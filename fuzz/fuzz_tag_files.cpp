@@ -1,5 +1,6 @@
-// The tag browser's two files on any bytes: no crash, no hang, and every entry as the list shows
-// it: one line, indented with blanks only, inserting a trimmed tag and one blank.
+// The tag browser's two files on any bytes: no crash, no hang, the list in any slices what the
+// platform's reader reads by lines and items, and every entry one line, indented with blanks
+// only, inserting a trimmed tag and one blank, its row the start of it.
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "wizards/tag_browser.h"
@@ -37,14 +38,56 @@ void CheckInserted(const QString& entry)
     }
 }
 
-void CheckTagList(const QString& text)
+// The list of bytes as both files, read in slices of budget bytes.
+QStringList ListOf(const QByteArray& bytes, qsizetype budget)
 {
-    platform::TextFileReader reader;
-    reader.OpenText(text);
-    const QStringList entries = ReadTagList(reader);
-    Check(entries.size() <= text.count(u'\n') + text.count(u'\r') + 1, "more entries than lines");
-    for (const QString& entry : entries) {
-        Check(!entry.startsWith(u'#'), "a comment listed");
+    TagList tags(bytes, bytes);
+    while (!tags.ReadSome(budget)) {
+    }
+    QStringList entries;
+    for (qsizetype i = 0; i < tags.Count(); ++i) {
+        entries << tags.Entry(i);
+        const QString shown = tags.ShownEntry(i);
+        Check(shown.size() <= kShownEntryLength && entries.last().startsWith(shown),
+              "a row that is not the start of its entry");
+    }
+    return entries;
+}
+
+// The same text read by the platform's reader, by lines and then by items.
+QStringList ReadByTheReader(const QString& text)
+{
+    platform::TextFileReader lines;
+    lines.OpenText(text);
+    QStringList entries;
+    if (lines.AtEnd())
+        return entries;
+    for (QString line; lines.LineInput(line);) {
+        if (!line.startsWith(u'#'))
+            entries << TagListEntry(line);
+    }
+    platform::TextFileReader items;
+    items.OpenText(text);
+    entries << kOtherTagsHeading;
+    QString name, tag, note;
+    while (items.InputItem(name) && items.InputItem(tag) && items.InputItem(note))
+        entries << QStringLiteral("     ") + tag;
+    return entries;
+}
+
+void CheckList(const QByteArray& bytes, const QString& text)
+{
+    const QStringList entries = ListOf(bytes, 1 << 20);
+    // A UTF-16 file is listed through UTF-8, where a lone surrogate becomes U+FFFD.
+    if (text.isValidUtf16())
+        Check(entries == ReadByTheReader(text), "the list is not what the reader reads");
+    Check(entries == ListOf(bytes, 7), "slices give another list");
+    // Other tags are indented, so the last heading of that text is the list's own.
+    const qsizetype heading = entries.lastIndexOf(kOtherTagsHeading);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString& entry = entries.at(i);
+        Check(i >= heading || !entry.startsWith(u'#'), "a comment listed");
+        Check(i <= heading || entry.startsWith(QStringLiteral("     ")), "a tag without its indent");
         Check(std::none_of(entry.begin(), entry.end(), IsLineBreak), "an entry of two lines");
         CheckInserted(entry);
     }
@@ -67,28 +110,13 @@ void CheckEntries(const QString& text)
     }
 }
 
-void CheckOtherTags(const QString& text)
-{
-    platform::TextFileReader reader;
-    reader.OpenText(text);
-    const QStringList tags = ReadOtherTags(reader);
-    Check(tags.size() <= (text.count(u',') + text.count(u'\n') + text.count(u'\r') + 1) / 3,
-          "more tags than records");
-    for (const QString& tag : tags) {
-        Check(tag.startsWith(QStringLiteral("     ")), "a tag without its indent");
-        Check(std::none_of(tag.begin(), tag.end(), IsLineBreak), "a tag of two lines");
-        CheckInserted(tag);
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString text =
-        platform::DecodeBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = platform::DecodeBytes(bytes);
     CheckEntries(text);
-    CheckTagList(text);
-    CheckOtherTags(text);
+    CheckList(bytes, text);
     return 0;
 }

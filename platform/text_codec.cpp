@@ -684,6 +684,34 @@ QString DecodeBytes(const QByteArray& bytes)
     return Decode<false>(bytes, encoding, counts);
 }
 
+Encoding DetectEncoding(const QByteArray& bytes)
+{
+    const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
+    return Detect(p, p + bytes.size());
+}
+
+QString DecodeBytes(QByteArrayView bytes, Encoding encoding)
+{
+    const uchar* p = reinterpret_cast<const uchar*>(bytes.data());
+    const uchar* const end = p + bytes.size();
+    if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be) {
+        QString text((end - p) / 2, Qt::Uninitialized);
+        LineEndCounts counts;
+        text.resize(DecodeUtf16Into<false>(p, p + text.size() * 2, encoding == Encoding::Utf16Be,
+                                           reinterpret_cast<char16_t*>(text.data()), counts));
+        return text;
+    }
+    // The UTF-8 decoder trusts its input, so a piece cut inside a character never reaches it.
+    bool high = false;
+    const bool utf8 = encoding != Encoding::Windows1252 && IsKeepableUtf8(p, end, high);
+    QString text(end - p, Qt::Uninitialized);
+    LineEndCounts counts;
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    text.resize(utf8 ? DecodeInto<true, false>(p, end, out, counts)
+                     : DecodeInto<false, false>(p, end, out, counts));
+    return text;
+}
+
 QByteArray EncodeDataText(const QString& text)
 {
     if (FitsCp1252(text)) {

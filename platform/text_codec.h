@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -76,6 +77,13 @@ private:
 // For the program's own data files (settings, site lists, tags): the same detection as
 // DecodeDocument, without touching line ends (a BOM is dropped).
 QString DecodeBytes(const QByteArray& bytes);
+// The encoding DecodeDocument and DecodeBytes find for the bytes, found the same way, nothing
+// decoded: for a large data file read a piece at a time.
+Encoding DetectEncoding(const QByteArray& bytes);
+// Bytes of a file whose encoding DetectEncoding gave, line ends kept, no byte order mark looked
+// for: the pieces of a Windows-1252 or UTF-8 file, each cut between two characters, read as
+// DecodeBytes of the whole. A UTF-8 piece that is not whole characters reads as Windows-1252.
+QString DecodeBytes(QByteArrayView bytes, Encoding encoding);
 // Windows-1252 when every character fits, else UTF-8, so that a value written reads back as it was;
 // only lone surrogates and the three block-break characters above cannot.
 QByteArray EncodeDataText(const QString& text);

@@ -1,10 +1,9 @@
 #include "wizards/templates_dialog.h"
 
 #include "documents/shared_state.h"
+#include "platform/look.h"
 #include "platform/prompts.h"
 #include "platform/values.h"
-
-#include <QPalette>
 
 namespace {
 
@@ -38,10 +37,16 @@ bool IsStoredNumber(double number)
 
 QLabel* Panel(const char* caption, QWidget* parent)
 {
-    auto* panel = new QLabel(QString::fromLatin1(caption), parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QLabel* panel = platform::RaisedPanel(QString::fromLatin1(caption), parent);
     panel->setAlignment(Qt::AlignCenter);
     return panel;
+}
+
+// What the dialog keeps of a name or a description: a list row and the description's label show a
+// few hundred characters, and laying out millions would hold the window at each paint.
+QString ShownText(const QString& text, qsizetype length)
+{
+    return text.size() > length ? text.left(length) : text;
 }
 
 } // namespace
@@ -53,7 +58,7 @@ QList<TemplateEntry> ReadTemplateList(platform::TextFileReader& file)
     QString line;
     while (file.LineInput(line)) {
         ++c;
-        if (!IsNameLine(line) || templates.size() >= kMaxTemplates)
+        if (!IsNameLine(line))
             continue;
         TemplateEntry entry;
         entry.Name = line.mid(1);
@@ -61,6 +66,9 @@ QList<TemplateEntry> ReadTemplateList(platform::TextFileReader& file)
         if (file.LineInput(entry.Description))
             ++c;
         templates << entry;
+        // Nothing after the last listed template's description is used.
+        if (templates.size() == kMaxTemplates)
+            break;
     }
     return templates;
 }
@@ -106,22 +114,22 @@ Form11::Form11(Documents& documents, QWidget* parent)
 
 void Form11::placeControls()
 {
-    using platform::PlaceTwips;
-    PlaceTwips(SSPanel1, 60, 60, 6855, 375);
     List1->setSortingEnabled(false);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    PlaceTwips(List1, 60, 480, 3795, 2790);
-    PlaceTwips(SSPanel2, 3960, 480, 2955, 255);
+    // At most 500 rows, each one line of one font.
+    List1->setUniformItemSizes(true);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label1->setAutoFillBackground(true);
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    Label1->setPalette(palette);
+    platform::SetFaceColour(Label1, Qt::white);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
-    PlaceTwips(Label1, 3960, 780, 2955, 2475);
-    PlaceTwips(Command1, 4800, 3420, 855, 495);
-    PlaceTwips(Command2, 5760, 3420, 1035, 495);
+    platform::PlaceControls({
+        {SSPanel1, 60, 60, 6855, 375},
+        {List1, 60, 480, 3795, 2790},
+        {SSPanel2, 3960, 480, 2955, 255},
+        {Label1, 3960, 780, 2955, 2475},
+        {Command1, 4800, 3420, 855, 495},
+        {Command2, 5760, 3420, 1035, 495},
+    });
 }
 
 void Form11::connectHandlers()
@@ -140,8 +148,9 @@ void Form11::LoadTemplateList()
     const QList<TemplateEntry> templates = ReadTemplateList(file);
     for (qsizetype i = 0; i < templates.size(); ++i) {
         const TemplateEntry& entry = templates.at(i);
-        List1->addItem(entry.Name);
-        state.TemplateDescriptions[std::size_t(i + 1)] = entry.Description;
+        List1->addItem(ShownText(entry.Name, kShownNameLength));
+        state.TemplateDescriptions[std::size_t(i + 1)] =
+            ShownText(entry.Description, kShownDescriptionLength);
         state.TemplateStartLines[std::size_t(i + 1)] = entry.StartLine;
     }
 }

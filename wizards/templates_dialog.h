@@ -15,6 +15,10 @@
 #include <functional>
 
 inline constexpr int kMaxTemplates = 500;
+// The most characters of a template's name that its row shows, and of its description that the
+// label shows (more than the label has room for): what the dialog keeps of them when it reads them.
+inline constexpr qsizetype kShownNameLength = 300;
+inline constexpr qsizetype kShownDescriptionLength = 1000;
 inline const QString kTemplateEntryPrompt = QStringLiteral("Template Information Entry:");
 inline const QString kTemplateEntryTitle = QStringLiteral("User Data Entry");
 
@@ -27,7 +31,7 @@ struct TemplateEntry
 };
 
 // The templates of a templates file in file order: each name line (a line starting with "\") with
-// the line after it as its description. Name lines after the 500th are passed over.
+// the line after it as its description. Reading ends with the 500th template's description.
 QList<TemplateEntry> ReadTemplateList(platform::TextFileReader& file);
 
 // The answers to entry fields by field number, kept for the whole run.
@@ -48,15 +52,15 @@ class Form11 final : public platform::Form
 public:
     explicit Form11(Documents& documents, QWidget* parent = nullptr);
 
-    QLabel* const SSPanel1;
-    QListWidget* const List1; // the template names in file order
-    QLabel* const SSPanel2;
-    QLabel* const Label1; // the selected template's description
-    platform::CommandButton* const Command1;
-    platform::CommandButton* const Command2;
+    QLabel* const SSPanel1;                  // heading across the top
+    QListWidget* const List1;                // the template names in file order
+    QLabel* const SSPanel2;                  // heading of the description
+    QLabel* const Label1;                    // the selected template's description
+    platform::CommandButton* const Command1; // OK: appends the selected template's body
+    platform::CommandButton* const Command2; // Cancel: hides the dialog
 
     // The loading step: fills the list and the templates' descriptions and places from the
-    // templates file.
+    // templates file, each name and description cut to what the dialog shows of it.
     void LoadTemplateList();
     void ShowTemplateDescription();
     // Appends the selected template's body, its fields filled in, to the active page line by line

@@ -30,7 +30,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -361,7 +361,7 @@ QString UseDialog(Random& random, platform::Form* form)
             continue;
         const QString kind = QString::fromLatin1(child->metaObject()->className());
         if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
-            qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QListWidget*>(child) ||
+            qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QListView*>(child) ||
             qobject_cast<QTabBar*>(child) || qobject_cast<QComboBox*>(child) ||
             qobject_cast<platform::Grid*>(child) || kind.contains(QLatin1String("PictureBox")))
             controls << child;
@@ -387,14 +387,15 @@ QString UseDialog(Random& random, platform::Form* form)
             QTest::keyClick(box, Qt::Key_Return);
         return QStringLiteral("type into ") + name;
     }
-    if (auto* list = qobject_cast<QListWidget*>(control)) {
-        if (list->count() == 0 || Chance(random, 10)) {
+    if (auto* list = qobject_cast<QListView*>(control)) {
+        const int rows = list->model() ? list->model()->rowCount() : 0;
+        if (rows == 0 || Chance(random, 10)) {
             list->clearSelection();
             return QStringLiteral("clear selection of ") + name;
         }
-        QListWidgetItem* item = list->item(Pick(random, list->count()));
-        list->scrollToItem(item);
-        const QPoint at = list->visualItemRect(item).center();
+        const QModelIndex item = list->model()->index(Pick(random, rows), 0);
+        list->scrollTo(item);
+        const QPoint at = list->visualRect(item).center();
         if (Chance(random, 20))
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         else

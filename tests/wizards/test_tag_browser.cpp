@@ -5,17 +5,21 @@
 #include "mainwindow/main_window.h"
 #include "platform/forms.h"
 #include "platform/text_box.h"
+#include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "support/main_window_test.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 using platform::Twips;
@@ -23,12 +27,45 @@ using testing_support::MainWindowTest;
 
 namespace {
 
-// Reads text as the tag browser reads the other tags file.
-QStringList OtherTags(const QString& text)
+// The whole list of the two files' contents, read in slices of budget bytes.
+QStringList ListOf(std::optional<QByteArray> tagList, std::optional<QByteArray> otherTags,
+                   qsizetype budget = 1 << 20)
 {
-    platform::TextFileReader reader;
-    reader.OpenText(text);
-    return ReadOtherTags(reader);
+    TagList tags(std::move(tagList), std::move(otherTags));
+    while (!tags.ReadSome(budget)) {
+    }
+    QStringList entries;
+    for (qsizetype i = 0; i < tags.Count(); ++i)
+        entries << tags.Entry(i);
+    return entries;
+}
+
+// The other tags as the list holds them, after the heading.
+QStringList OtherTags(const QByteArray& text)
+{
+    return ListOf(QByteArray("#\r\n"), text).mid(1);
+}
+
+// The list as the platform's reader reads the same text by whole lines and by items: what the
+// tag browser's own reading of the files' bytes must give.
+QStringList ReadByTheReader(const QString& tagList, const QString& otherTags)
+{
+    platform::TextFileReader lines;
+    lines.OpenText(tagList);
+    QStringList entries;
+    if (lines.AtEnd())
+        return entries;
+    for (QString line; lines.LineInput(line);) {
+        if (!line.startsWith(u'#'))
+            entries << TagListEntry(line);
+    }
+    platform::TextFileReader items;
+    items.OpenText(otherTags);
+    entries << kOtherTagsHeading;
+    QString name, tag, note;
+    while (items.InputItem(name) && items.InputItem(tag) && items.InputItem(note))
+        entries << QStringLiteral("     ") + tag;
+    return entries;
 }
 
 } // namespace
@@ -54,11 +91,14 @@ protected:
             WriteFile(QStringLiteral("Home/OTHER.TAG"), *otherTags);
     }
 
-    // The toolbar's "Tags" button.
+    // The toolbar's "Tags" button, and the list filled.
     Form3* Show()
     {
         QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-        return main->findChild<Form3*>();
+        Form3* form = main->findChild<Form3*>();
+        while (form && form->isFilling())
+            QCoreApplication::processEvents();
+        return form;
     }
 
     // The close box, and the form gone as the event loop would let it go.
@@ -68,21 +108,31 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The rows as the list shows them.
     static QStringList Entries(const Form3* form)
     {
         QStringList entries;
-        for (int i = 0; i < form->List1->count(); ++i)
-            entries << form->List1->item(i)->text();
+        const QAbstractItemModel* model = form->List1->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            entries << model->index(i, 0).data().toString();
         return entries;
     }
 
     // The user clicks the entry in the list.
     static void Pick(Form3* form, int row)
     {
-        QListWidgetItem* item = form->List1->item(row);
-        form->List1->scrollToItem(item);
+        const QModelIndex entry = form->List1->model()->index(row, 0);
+        form->List1->scrollTo(entry);
         QTest::mouseClick(form->List1->viewport(), Qt::LeftButton, {},
-                          form->List1->visualItemRect(item).center());
+                          form->List1->visualRect(entry).center());
+    }
+
+    static QList<int> SelectedRows(const Form3* form)
+    {
+        QList<int> rows;
+        for (const QModelIndex& index : form->List1->selectionModel()->selectedIndexes())
+            rows << index.row();
+        return rows;
     }
 
     static void Ok(Form3* form) { QTest::mouseClick(form->Command1, Qt::LeftButton); }
@@ -125,7 +175,6 @@ TEST_F(TagBrowser, ControlsSitWhereDesignedAndTheListIsFixedPitch)
     EXPECT_EQ(form->List1->parentWidget(), form->SSPanel2);
     EXPECT_EQ(form->Command1->text(), "&OK");
     EXPECT_EQ(form->Command2->text(), "&Cancel");
-    EXPECT_FALSE(form->List1->isSortingEnabled());
     EXPECT_EQ(form->List1->font().family(), "Courier New");
     EXPECT_DOUBLE_EQ(form->List1->font().pointSizeF(), 8.25);
     EXPECT_TRUE(QFontInfo(form->List1->font()).fixedPitch())
@@ -150,6 +199,9 @@ TEST_F(TagBrowser, TagListLinesAreListedAndInserted)
         {"<!-- -->", "<!-- -->", "<!-- --> "},
         {"-<META HTTP-EQUIV=Refresh>", "     <META HTTP-EQUIV=Refresh>", "<META HTTP-EQUIV=Refresh> "},
         {" - -<U>", "            <U>", "<U> "},
+        {"- -<D>", "           <D>", "<D> "}, // a dash after a blank still indents
+        {" -<x>", "      <x>", "<x> "},
+        {"-<A> - -", "     <A> - -", "<A> - - "},
         {"--", "          ", " "},
         {"<FONT SIZE=-1>  ", "<FONT SIZE=-1>  ", "<FONT SIZE=-1> "},
         {" #not a comment", " #not a comment", "#not a comment "},
@@ -177,7 +229,7 @@ TEST_F(TagBrowser, TagListLinesAreListedAndInserted)
         const QString inserted = c.inserted ? QString::fromLatin1(*c.inserted) : QString();
         EXPECT_EQ(page->Text1->Text(), QStringLiteral("a") + inserted + QStringLiteral("b")) << c.line;
         EXPECT_EQ(page->Text1->SelStart(), 1 + inserted.size()) << c.line;
-        EXPECT_EQ(form->List1->currentRow(), row) << c.line;
+        EXPECT_EQ(form->List1->currentIndex().row(), row) << c.line;
         ++row;
     }
 }
@@ -200,7 +252,7 @@ TEST_F(TagBrowser, OtherTagsAreTheSecondItemOfEachRecordOfThree)
         {"nothing", "", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OtherTags(QString::fromLatin1(c.text)), c.listed) << c.name;
+        EXPECT_EQ(OtherTags(c.text), c.listed) << c.name;
 }
 
 // The files in the home folder, and the list they give.
@@ -255,8 +307,7 @@ TEST_F(TagBrowser, OkReplacesTheSelectionAndTagsFollowOneAnother)
     }
     // The dialog stays, with its selection.
     EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(form->List1->selectedItems().size(), 1);
-    EXPECT_EQ(form->List1->selectedItems().first()->text(), ":Other Tags");
+    EXPECT_EQ(SelectedRows(form), QList<int>{3});
     EXPECT_TRUE(prompts->asked.isEmpty());
 }
 
@@ -268,8 +319,8 @@ TEST_F(TagBrowser, OkWithNothingSelectedInsertsOneBlank)
     // The list has the focus and a current row of its own making; the user has chosen nothing.
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(form->List1, &focusIn);
-    ASSERT_TRUE(form->List1->currentItem());
-    ASSERT_TRUE(form->List1->selectedItems().isEmpty());
+    ASSERT_TRUE(form->List1->currentIndex().isValid());
+    ASSERT_TRUE(SelectedRows(form).isEmpty());
     Ok(form);
     EXPECT_EQ(page->Text1->Text(), "a b");
     EXPECT_EQ(page->Text1->SelStart(), 2);
@@ -304,14 +355,14 @@ TEST_F(TagBrowser, CancelKeepsTheListAndTheCloseBoxRereadsTheFiles)
     EXPECT_EQ(again, form);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(Entries(again), QStringList({"     <B>", ":Other Tags", "     <I>"}));
-    EXPECT_EQ(again->List1->currentRow(), 2);
-    EXPECT_TRUE(again->List1->item(2)->isSelected());
+    EXPECT_EQ(again->List1->currentIndex().row(), 2);
+    EXPECT_EQ(SelectedRows(again), QList<int>{2});
 
     CloseBox(again);
     Form3* fresh = Show();
     ASSERT_TRUE(fresh);
     EXPECT_EQ(Entries(fresh), QStringList({"     <U>"}));
-    EXPECT_TRUE(fresh->List1->selectedItems().isEmpty());
+    EXPECT_TRUE(SelectedRows(fresh).isEmpty());
 }
 
 TEST_F(TagBrowser, ShippedFilesAreListed)
@@ -353,4 +404,106 @@ TEST_F(TagBrowser, ShippedFilesAreListed)
          {":Document Structure", ":Head", ":Lists", ":Links and Images", ":Tables", ":Forms", ":Comments",
           "     <!-- -->", "     <META HTTP-EQUIV=\"Refresh\" CONTENT=\"\">"})
         EXPECT_TRUE(entries.contains(QString::fromLatin1(listed))) << listed;
+}
+
+// The tag browser reads the files' bytes itself, a slice at a time: whatever the slice, it lists
+// what the platform's reader reads by lines and items from the same text.
+TEST(TagList, ReadInSlicesAsTheReaderReadsTheText)
+{
+    const auto utf16 = [](const char16_t* text) {
+        QByteArray bytes("\xFF\xFE");
+        for (const char16_t* c = text; *c; ++c)
+            bytes += char(*c & 0xFF), bytes += char(*c >> 8);
+        return bytes;
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray tagList, otherTags;
+    } cases[] = {
+        {"every line end", "-<A>\r\n-<B>\n-<C>\r-<D>\n\r-<E>", "a,<X>,b\r\nc,<Y>\n,d\re,\"<Z, z>\" tail,f"},
+        {"comments and empty lines", "#c\r\n\r\n#\r\n\r\n-#not\r\n", ""},
+        {"a record over three lines", "-<A>\r\n", "a\r\n<B>\r\nnote\r\n  x ,  <C>  ,\t"},
+        {"an unclosed quote", "-<A>\r\n", "a,\"<B, b\r\nc,<C>,d\r\n"},
+        {"Windows-1252", "-<P TITLE=\"caf\xe9\">\r\n-<\xC3\xA9>\r\n", "n,<Q \x93q\x94>,x"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF-<P TITLE=\"caf\xC3\xA9\">\r\n",
+         "\xEF\xBB\xBFn,<\xE2\x82\xAC>,x\r\n"},
+        {"UTF-16", utf16(u"-<A>\r\n-<\u00e9>\r\n"), utf16(u"n,<\u20ac>,x\r\n")},
+        {"a mark alone", "\xEF\xBB\xBF", "n,<A>,x\r\n"},
+        {"nothing", "", "n,<A>,x\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QStringList expected =
+            ReadByTheReader(platform::DecodeBytes(c.tagList), platform::DecodeBytes(c.otherTags));
+        EXPECT_EQ(ListOf(c.tagList, c.otherTags), expected) << c.name;
+        EXPECT_EQ(ListOf(c.tagList, c.otherTags, 1), expected) << c.name;
+    }
+}
+
+// A row shows the first few hundred characters of its entry; OK puts the whole entry in.
+TEST_F(TagBrowser, RowsShowTheStartOfLongEntriesAndOkInsertsThemWhole)
+{
+    const QString longTag = QStringLiteral("<P TITLE=\"") + QString(100000, u'a') + QStringLiteral("\">");
+    const QString wideTag = QStringLiteral("<P TITLE=\"") + QString(1000, u'\u00e9') + QStringLiteral("\">");
+    const QString longOther = QStringLiteral("<Q ") + QString(5000, u'b') + QStringLiteral(">");
+    WriteTags(("-" + longTag + "\r\n---" + wideTag + "\r\n-<B>\r\n").toUtf8(),
+              ("n,\"" + longOther + "\",x\r\n").toUtf8());
+    Form3* form = Show();
+    const QStringList whole = {"     " + longTag, QString(15, u' ') + wideTag, "     <B>", ":Other Tags",
+                               "     " + longOther};
+    QStringList shown;
+    for (const QString& entry : whole)
+        shown << entry.left(kShownEntryLength);
+    EXPECT_EQ(Entries(form), shown);
+
+    Form2* page = Page(QString());
+    for (int row : {0, 1, 4}) {
+        page->Text1->SetText(QString());
+        Pick(form, row);
+        Ok(form);
+        EXPECT_EQ(page->Text1->Text(), whole[row].trimmed() + u' ') << row;
+    }
+}
+
+// A tag list of many megabytes fills from the event loop: the window is shown before the list
+// is whole and the loop keeps turning while it fills.
+TEST_F(TagBrowser, ALargeTagListFillsWithoutHoldingTheWindow)
+{
+    QByteArray file;
+    const QByteArray line = "--<META HTTP-EQUIV=\"Refresh\" CONTENT=\"5; URL=x\">\r\n";
+    while (file.size() < 24 << 20)
+        file += line;
+    const qsizetype lines = file.size() / line.size();
+    WriteTags(file, "n,<A>,x\r\n");
+
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    Form3* form = main->findChild<Form3*>();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_TRUE(form->isFilling());
+    EXPECT_LT(form->List1->model()->rowCount(), lines);
+
+    // A timer that fires on every turn of the loop notes the longest time between two turns.
+    using Clock = std::chrono::steady_clock;
+    QTimer heartbeat;
+    heartbeat.setInterval(0);
+    Clock::time_point last = Clock::now();
+    Clock::duration longest{};
+    int turns = 0;
+    QEventLoop loop;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+        ++turns;
+        if (!form->isFilling())
+            loop.quit();
+    });
+    heartbeat.start();
+    loop.exec();
+    EXPECT_GT(turns, 5);
+    // Generous for a loaded machine and a sanitizer build: one slice takes milliseconds.
+    EXPECT_LT(std::chrono::duration<double>(longest).count(), 1.0);
+    ASSERT_EQ(form->List1->model()->rowCount(), lines + 2);
+    EXPECT_EQ(Entries(form).last(), "     <A>");
 }
