@@ -1,9 +1,11 @@
 # Corvane32 tag list: the entries of the tag browser, in the order listed.
 # A line that starts with "#" is a comment and is not listed.
 # A line that starts with ":" is a heading: it is listed but inserts nothing.
-# Every other line, an empty one too, is listed as a tag. Each dash at its start indents it by
-# five blanks; dashes after the first other character are part of the tag. OK inserts the tag
-# without its indent and with one blank after it.
+# Every other line, an empty one too, is listed as a tag. Each dash before the line's first
+# character that is neither a dash nor a blank becomes five blanks, so dashes at its start indent
+# it; blanks among them stay as they are ("- -<B>" is indented by eleven blanks), and every dash
+# after that first character is part of the tag. OK inserts the tag without its indent and with
+# one blank after it.
 :Document Structure
 -<HTML>
 -</HTML>

@@ -461,3 +461,17 @@ TEST_F(TemplatesDialog, ReadsTheFileOnceAndAppendsALoneLineBreakWhenItIsGone)
     EXPECT_EQ(Ok(dialog, ActiveDocument(), {}), "\n");
     EXPECT_TRUE(prompts->asked.isEmpty());
 }
+
+// A name's row and a description's label show the start of a long line; OK still applies the body.
+TEST_F(TemplatesDialog, LongNamesAndDescriptionsShowTheirStart)
+{
+    const QString name = QStringLiteral("A name ") + QString(100000, u'n');
+    const QString description = QStringLiteral("About it: ") + QString(100000, u'd');
+    WriteFile(QStringLiteral("Home/Default.Tem"),
+              ("\\" + name + "\r\n" + description + "\r\n--\r\n<p>[?] 01 Who?[\\]</p>\r\n").toLatin1());
+    Form11* dialog = Show();
+    EXPECT_EQ(Names(dialog), QStringList{name.left(kShownNameLength)});
+    Select(dialog, 0);
+    EXPECT_EQ(dialog->Label1->text(), description.left(kShownDescriptionLength));
+    EXPECT_EQ(Ok(dialog, ActiveDocument(), {"Ann"}), "<p>Ann</p>\n");
+}
