@@ -10,7 +10,10 @@ build="${BUILD:-build-screenshots}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target corvane32 screenshots
 
-work=$(mktemp -d)
+# A fixed scratch folder: its name shows in the site manager's and the configuration's pictures.
+work="${TMPDIR:-/tmp}/corvane32-screenshots"
+rm -rf "$work"
+mkdir "$work"
 xvfb_pid=""
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null

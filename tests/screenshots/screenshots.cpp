@@ -8,6 +8,7 @@
 #include "editor/splash_window.h"
 #include "editor/tips_dialog.h"
 #include "mainwindow/main_window.h"
+#include "platform/values.h"
 #include "sites/site_manager.h"
 #include "wizards/colour_wizard.h"
 #include "wizards/document_wizard.h"
@@ -62,6 +63,8 @@ int main(int argc, char* argv[])
     bool saved = true;
 
     MDIForm1 main;
+    // The same tip in every run, so that pictures made again differ only where a window changed.
+    platform::Randomize(1);
     Documents& documents = main.documents();
     main.resize(900, 600);
     main.show();
