@@ -170,3 +170,26 @@ TEST(TextFile, WritableFileInReadOnlyFolderIsWrittenInPlace)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"page.htm"}));
     EXPECT_TRUE(QFileInfo(path).permissions().testFlag(QFileDevice::WriteOther));
 }
+
+// A file's stamp from its write (the page's pieces) and from a later read (the whole file) must
+// agree, so the content hash may not depend on where the bytes were cut.
+TEST(TextFile, ContentHashIgnoresHowTheBytesAreCut)
+{
+    QByteArray bytes(3 * 65536 + 123, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 131) ^ (i >> 9));
+    platform::ContentHash whole;
+    whole.add(bytes);
+    for (const qsizetype cut :
+         {qsizetype(1), qsizetype(7), qsizetype(65535), qsizetype(65536), qsizetype(65537)}) {
+        platform::ContentHash pieces;
+        for (qsizetype at = 0; at < bytes.size(); at += cut)
+            pieces.add(QByteArrayView(bytes).sliced(at, qMin(cut, bytes.size() - at)));
+        EXPECT_EQ(pieces.result(), whole.result()) << cut;
+    }
+    QByteArray other = bytes;
+    other[70000] = char(other[70000] ^ 1);
+    platform::ContentHash changed;
+    changed.add(other);
+    EXPECT_NE(changed.result(), whole.result());
+}
