@@ -318,9 +318,9 @@ void Click(QWidget* widget, QPoint at)
 }
 
 // Arg: the case. From the "Tags" button until the list holds every entry: the first paint of the
-// list, the longest time the event loop was held, and the peak resident memory above what was
-// resident before. For the 10 MB line, also the click on that entry and OK with it into an empty
-// page, each with its repaint.
+// list, the longest time the event loop was held (until a second after that), and the peak
+// resident memory above what was resident before. For the 10 MB line, also the click on that entry and OK
+// with it into an empty page, each with its repaint.
 void BM_BigTagFiles(benchmark::State& state)
 {
     Environment& env = LazyEnvironment<Environment>();
@@ -338,8 +338,10 @@ void BM_BigTagFiles(benchmark::State& state)
         const double before = PeakResidentBytes();
         counter.paints = 0;
         double firstPaint = 0;
+        double filledAfter = 0;
         Clock::time_point start;
         LoopWatch watch;
+        // The watch goes on for a second after the list is whole, while the view lays it out.
         const bool filled = watch.run(
             [&] {
                 start = Clock::now();
@@ -349,14 +351,17 @@ void BM_BigTagFiles(benchmark::State& state)
                 if (counter.paints > 0 && firstPaint == 0)
                     firstPaint = SecondsSince(start);
                 const Form3* form = env.main->findChild<Form3*>();
-                return firstPaint > 0 && form && form->List1->model()->rowCount() >= expected;
+                if (filledAfter == 0 && firstPaint > 0 && form &&
+                    form->List1->model()->rowCount() >= expected)
+                    filledAfter = SecondsSince(start);
+                return filledAfter > 0 && SecondsSince(start) > filledAfter + 1;
             });
-        state.SetIterationTime(watch.seconds);
+        state.SetIterationTime(filledAfter);
         if (!filled)
             state.SkipWithError("the list did not fill");
         state.counters["first_paint_ms"] = firstPaint * 1000;
         state.counters["longest_block_ms"] = watch.longest * 1000;
-        state.counters["filled_ms"] = watch.seconds * 1000;
+        state.counters["filled_ms"] = filledAfter * 1000;
         state.counters["peak_MiB"] = (PeakResidentBytes() - before) / (1 << 20);
         state.counters["entries"] = double(expected);
 

@@ -291,6 +291,8 @@ namespace {
 
 // The bytes of the tag files gone through in one turn of the event loop: a few milliseconds.
 constexpr qsizetype kSliceBytes = 4 << 20;
+// The rows the view lays out in one turn of the event loop: a few milliseconds.
+constexpr int kLayoutBatch = 100000;
 
 // The list's rows: the entries read so far, each shown as its row shows it.
 class TagListModel final : public QAbstractListModel
@@ -349,8 +351,11 @@ void Form3::placeControls()
     SSPanel1->setAlignment(Qt::AlignCenter);
     List1->setFont(ListFont());
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every row is one line of one font: the list then lays out millions of them at once.
+    // Every row is one line of one font, so rows need no measuring; and the view lays out its rows
+    // a batch at a time between other events, so that millions of them never hold the window.
     List1->setUniformItemSizes(true);
+    List1->setLayoutMode(QListView::Batched);
+    List1->setBatchSize(kLayoutBatch);
     List1->setModel(m_model);
     platform::PlaceControls({
         {SSPanel1, 60, 60, 6735, 375},
