@@ -3,6 +3,7 @@
 #include "documents/shared_state.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
+#include "platform/text_codec.h"
 #include "platform/values.h"
 
 namespace {
@@ -47,6 +48,42 @@ QLabel* Panel(const char* caption, QWidget* parent)
 QString ShownText(const QString& text, qsizetype length)
 {
     return text.size() > length ? text.left(length) : text;
+}
+
+// Opens file on the part of the templates file that is used: its lines from the first up to and
+// including the one that ends says ends it (given each line's bytes in order), or all of them. The
+// whole file is read, since its encoding depends on all of it, but only the part used is
+// decoded, which is most of a large file's cost. A UTF-16 file is decoded whole.
+bool OpenUsedPart(platform::TextFileReader& file, const QString& path,
+                  const std::function<bool(QByteArrayView line)>& ends)
+{
+    QByteArray bytes;
+    if (!platform::ReadWholeFile(path, bytes))
+        return false;
+    const platform::Encoding encoding = platform::DetectEncoding(bytes);
+    if (encoding == platform::Encoding::Utf16Le || encoding == platform::Encoding::Utf16Be) {
+        file.OpenText(platform::DecodeBytes(bytes));
+        return true;
+    }
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    const qsizetype start = encoding == platform::Encoding::Utf8Bom ? 3 : 0;
+    qsizetype pos = start;
+    while (pos < bytes.size()) {
+        qsizetype end = pos;
+        while (end < bytes.size() && !isLineEnd(bytes.at(end)))
+            ++end;
+        const QByteArrayView line = QByteArrayView(bytes).sliced(pos, end - pos);
+        // Past the line end: CR LF, LF or a lone CR, as lines are read.
+        if (end < bytes.size() && bytes.at(end) == '\r')
+            ++end;
+        if (end < bytes.size() && bytes.at(end) == '\n')
+            ++end;
+        pos = end;
+        if (ends(line))
+            break;
+    }
+    file.OpenText(platform::DecodeBytes(QByteArrayView(bytes).sliced(start, pos - start), encoding));
+    return true;
 }
 
 } // namespace
@@ -142,8 +179,20 @@ void Form11::connectHandlers()
 void Form11::LoadTemplateList()
 {
     SharedState& state = Shared();
+    // The list ends with the 500th template's description, the line after its name line.
+    int names = 0;
+    bool description = false;
+    const auto lastListed = [&](QByteArrayView line) {
+        if (description) {
+            description = false;
+            return names == kMaxTemplates;
+        }
+        description = line.startsWith('\\');
+        names += description;
+        return false;
+    };
     platform::TextFileReader file;
-    if (!file.Open(state.HomePath + kTemplatesFile))
+    if (!OpenUsedPart(file, state.HomePath + kTemplatesFile, lastListed))
         return;
     const QList<TemplateEntry> templates = ReadTemplateList(file);
     for (qsizetype i = 0; i < templates.size(); ++i) {
@@ -174,9 +223,12 @@ void Form11::ApplyTemplate()
     SharedState& state = Shared();
     const int n = SelectedTemplate();
     const qint32 skip = n ? state.TemplateStartLines[std::size_t(n)] : 0;
+    // The body ends with the next name line, which is read too.
+    qint32 read = 0;
+    const auto bodyEnd = [&](QByteArrayView line) { return read++ >= skip && line.startsWith('\\'); };
     // A file that cannot be opened reads as one that has no lines.
     platform::TextFileReader file;
-    file.Open(state.HomePath + kTemplatesFileLower);
+    OpenUsedPart(file, state.HomePath + kTemplatesFileLower, bodyEnd);
     QString dropped;
     for (qint32 i = 0; i < skip && file.LineInput(dropped); ++i) {
     }

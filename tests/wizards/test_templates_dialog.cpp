@@ -475,3 +475,22 @@ TEST_F(TemplatesDialog, LongNamesAndDescriptionsShowTheirStart)
     EXPECT_EQ(dialog->Label1->text(), description.left(kShownDescriptionLength));
     EXPECT_EQ(Ok(dialog, ActiveDocument(), {"Ann"}), "<p>Ann</p>\n");
 }
+
+// The dialog reads no further than the 500th template's description; its body, and the name line
+// that ends it, still come from the file at OK.
+TEST_F(TemplatesDialog, TheFiveHundredthTemplateIsListedAndApplied)
+{
+    QByteArray file;
+    for (int t = 1; t <= 501; ++t)
+        file += "\\T" + QByteArray::number(t) + "\r\nAbout " + QByteArray::number(t) + "\r\n--\r\n<p>" +
+                QByteArray::number(t) + "</p>\n\r";
+    file += "\\After [?] 02 Asked on the name line[\\]\r\n";
+    WriteFile(QStringLiteral("Home/Default.Tem"), file);
+    Form11* dialog = Show();
+    ASSERT_EQ(dialog->List1->count(), kMaxTemplates);
+    dialog->List1->scrollToItem(dialog->List1->item(kMaxTemplates - 1));
+    Select(dialog, kMaxTemplates - 1);
+    EXPECT_EQ(dialog->Label1->text(), "About 500");
+    // Each body ends in LF and then a lone CR: two line ends, an empty line between them.
+    EXPECT_EQ(Ok(dialog, ActiveDocument(), {}), "<p>500</p>\n\n");
+}
