@@ -353,6 +353,43 @@ TEST(TextCodecTest, PiecesWriteWhatTheWholeTextWrites)
     }
 }
 
+// A large data file decoded a piece at a time, each piece cut after a line end, in the encoding
+// found for the whole: the pieces read as the whole does.
+TEST(TextCodecTest, PiecesCutAtLineEndsReadAsTheWhole)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        Encoding encoding;
+    } cases[] = {
+        {"ASCII", Bytes("a\r\nb\rc\n"), Encoding::Windows1252},
+        {"Windows-1252 with a UTF-8 line", Bytes("\xC3\xA9\r\n\xE9\x80\n"), Encoding::Windows1252},
+        {"UTF-8", Bytes("\xC3\xA9\r\n\xE2\x82\xAC\n\xF0\x9F\x98\x80"), Encoding::Utf8},
+        {"UTF-8 with its mark", Bytes("\xEF\xBB\xBF\xC3\xA9\r\nx\n"), Encoding::Utf8Bom},
+        {"UTF-16", QByteArray("\xFF\xFE\xE9\x00\n\x00", 6), Encoding::Utf16Le},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(DetectEncoding(c.bytes), c.encoding) << c.name;
+        if (c.encoding == Encoding::Utf16Le)
+            continue; // a UTF-16 file's line ends are not whole bytes
+        const qsizetype mark = c.encoding == Encoding::Utf8Bom ? 3 : 0;
+        QString pieces;
+        for (qsizetype from = mark; from < c.bytes.size();) {
+            qsizetype to = c.bytes.indexOf('\n', from);
+            to = to < 0 ? c.bytes.size() : to + 1;
+            pieces += DecodeBytes(QByteArrayView(c.bytes).sliced(from, to - from), c.encoding);
+            from = to;
+        }
+        EXPECT_EQ(pieces, DecodeBytes(c.bytes)) << c.name;
+    }
+    EXPECT_EQ(
+        DecodeBytes(QByteArrayView(QByteArray("\xFF\xFE\xE9\x00\n\x00", 6)).sliced(2), Encoding::Utf16Le),
+        Text(u"\u00E9\n"));
+    // A UTF-8 piece cut inside a character reads its bytes as Windows-1252, never past its end.
+    EXPECT_EQ(DecodeBytes(QByteArrayView(Bytes("a\xE2\x82")), Encoding::Utf8), Text(u"a\u00E2\u201A"));
+}
+
 TEST(TextCodecTest, DataTextKeepsLineEndsAndDropsBom)
 {
     EXPECT_EQ(DecodeBytes(Bytes("a\r\nb\rc\n")), QString("a\r\nb\rc\n"));

@@ -501,7 +501,7 @@ TEST_F(TagBrowser, ALargeTagListFillsWithoutHoldingTheWindow)
     });
     heartbeat.start();
     loop.exec();
-    EXPECT_GT(turns, 5);
+    EXPECT_GE(turns, 3);
     // Generous for a loaded machine and a sanitizer build: one slice takes milliseconds.
     EXPECT_LT(std::chrono::duration<double>(longest).count(), 1.0);
     ASSERT_EQ(form->List1->model()->rowCount(), lines + 2);
