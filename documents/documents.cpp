@@ -115,7 +115,7 @@ Form2* Documents::openPage(const QString& path, Opening opening)
     // whose later save could overwrite it.
     const QString resolved = platform::ResolvePath(path);
     const QFileInfo file(resolved);
-    platform::DecodedText page;
+    platform::DocumentDecoder page;
     platform::FileStamp stamp; // a file not written yet is stamped as none
     const bool notWrittenYet = opening == Opening::SitePage && !file.exists();
     // The wait cursor and "Opening NAME..." stay until the page's first screen is painted.
@@ -130,11 +130,11 @@ Form2* Documents::openPage(const QString& path, Opening opening)
         }
     }
     Form2* window = opening == Opening::FileCommand ? NewDocument() : createDocumentWindow();
-    window->PageEncoding = page.encoding;
-    window->PageLineEnd = page.lineEnd;
-    window->PageEncodingAssumed = notWrittenYet || IsAssumedEncoding(page.text, page.encoding);
+    window->PageEncoding = page.encoding();
+    window->PageLineEnd = page.lineEnd();
+    window->PageEncodingAssumed = notWrittenYet || IsAssumedEncoding(page);
     window->setFileStamp(stamp);
-    window->Text1->loadText(std::move(page.text));
+    window->Text1->loadText(std::move(page));
     // Named after the text is in, whose change marked the caption it replaces: the page starts
     // unmarked.
     window->setPath(path);

@@ -20,6 +20,12 @@ bool IsAssumedEncoding(QStringView text, platform::Encoding encoding)
            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+bool IsAssumedEncoding(const platform::DocumentDecoder& page)
+{
+    // Windows-1252 gives every byte from 128 up a character from 128 up.
+    return page.encoding() == platform::Encoding::Windows1252 && page.isAscii();
+}
+
 platform::Encoding EncodingToSave(QStringView text, platform::Encoding encoding, bool assumed)
 {
     if (assumed && encoding == platform::Encoding::Windows1252 && platform::DeclaresUtf8Charset(text))
@@ -67,13 +73,13 @@ private:
 
 } // namespace
 
-bool ReadPage(const QString& resolved, platform::DecodedText& page, QString* error,
+bool ReadPage(const QString& resolved, platform::DocumentDecoder& page, QString* error,
               platform::FileStamp* stamp)
 {
     QByteArray bytes;
     if (!platform::ReadResolvedFile(resolved, bytes, error, stamp))
         return false;
-    page = platform::DecodeDocument(bytes);
+    page = platform::DocumentDecoder(std::move(bytes));
     return true;
 }
 

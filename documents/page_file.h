@@ -19,9 +19,13 @@ bool IsAssumedEncoding(QStringView text, platform::Encoding encoding);
 // UTF-8 charset in a META tag, so that what the page declares is what it holds; else encoding.
 platform::Encoding EncodingToSave(QStringView text, platform::Encoding encoding, bool assumed);
 
-// Reads the page file at resolved (a path ResolvePath gave) whole; false with the reason when it
-// cannot be read. stamp receives what the file was as it was read.
-bool ReadPage(const QString& resolved, platform::DecodedText& page, QString* error,
+// The same for a page still to be decoded: a plain ASCII file read as Windows-1252.
+bool IsAssumedEncoding(const platform::DocumentDecoder& page);
+
+// Reads the page file at resolved (a path ResolvePath gave) whole, ready to be decoded piece by
+// piece; false with the reason when it cannot be read. stamp receives what the file was as it was
+// read.
+bool ReadPage(const QString& resolved, platform::DocumentDecoder& page, QString* error,
               platform::FileStamp* stamp = nullptr);
 // Writes the page file at resolved atomically, encoding it piece by piece into the file, with one line break
 // added only when the text does not already end with one; false with the reason when it cannot

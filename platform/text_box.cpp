@@ -191,7 +191,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
 
 MultiLineTextBox::~MultiLineTextBox()
 {
-    if (!m_loadText.isEmpty())
+    if (m_nextPiece)
         emit loadEnded();
 }
 
@@ -211,17 +211,36 @@ void MultiLineTextBox::keepCaretLineLayout()
 
 void MultiLineTextBox::loadText(QString text)
 {
-    dropLoading();
     text = ToTextBoxLineBreaks(text);
-    const qsizetype first = SliceEnd(text, 0, Slicing().firstChars);
-    if (first >= text.size()) {
-        SetText(text);
+    const qsizetype length = text.size();
+    startLoading(
+        [text = std::move(text), at = qsizetype(0)](qsizetype wanted) mutable {
+            const qsizetype end = SliceEnd(text, at, wanted);
+            QString piece = text.mid(at, end - at);
+            at = end;
+            return piece;
+        },
+        length);
+}
+
+void MultiLineTextBox::loadText(DocumentDecoder page)
+{
+    const qsizetype length = page.remaining();
+    startLoading([page = std::move(page)](qsizetype wanted) mutable { return page.Next(wanted); }, length);
+}
+
+void MultiLineTextBox::startLoading(std::function<QString(qsizetype)> nextPiece, qsizetype length)
+{
+    dropLoading();
+    const QString first = nextPiece(Slicing().firstChars);
+    if (first.size() >= length) {
+        SetText(first);
         return;
     }
-    setPlainText(text.left(first)); // the assignment's one change event
+    setPlainText(first); // the assignment's one change event
     document()->setUndoRedoEnabled(false);
-    m_loadText = std::move(text);
-    m_loadAt = first;
+    m_nextPiece = std::move(nextPiece);
+    m_loadRemaining = length - first.size();
     m_charsPerMs = 0;
     m_loadTimer.start();
 }
@@ -239,19 +258,20 @@ void MultiLineTextBox::loadSlice()
     }
     QElapsedTimer clock;
     clock.start();
-    const qsizetype from = m_loadAt;
-    appendLoaded(SliceEnd(m_loadText, m_loadAt, wanted));
+    const qsizetype appended = appendLoaded(wanted);
     const double milliseconds = double(clock.nsecsElapsed()) / 1e6;
     if (milliseconds > 0)
-        m_charsPerMs = double(m_loadAt - from) / milliseconds;
+        m_charsPerMs = double(appended) / milliseconds;
     if (!isLoading())
         dropLoading();
 }
 
-void MultiLineTextBox::appendLoaded(qsizetype end)
+qsizetype MultiLineTextBox::appendLoaded(qsizetype wanted)
 {
-    if (end <= m_loadAt)
-        return;
+    const QString piece = m_nextPiece(wanted);
+    m_loadRemaining -= piece.size();
+    if (piece.isEmpty())
+        return 0;
     // The caret at the end of what is loaded would move along with the text appended there.
     const QTextCursor caret = textCursor();
     const int position = caret.position();
@@ -259,32 +279,35 @@ void MultiLineTextBox::appendLoaded(qsizetype end)
     m_appendingLoad = true;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(m_loadText.mid(m_loadAt, end - m_loadAt));
+    cursor.insertText(piece);
     m_appendingLoad = false;
-    m_loadAt = end;
     if (textCursor().position() != position || textCursor().anchor() != anchor) {
         QTextCursor kept(document());
         kept.setPosition(anchor);
         kept.setPosition(position, QTextCursor::KeepAnchor);
         setTextCursor(kept);
     }
+    return piece.size();
 }
 
 void MultiLineTextBox::finishLoading()
 {
-    if (!isLoading())
-        return;
-    appendLoaded(m_loadText.size());
+    // In large pieces rather than one, so that the rest of a page is not held whole a second time.
+    constexpr qsizetype kFinishingPiece = qsizetype(1) << 22;
+    while (isLoading()) {
+        if (appendLoaded(kFinishingPiece) == 0)
+            break;
+    }
     dropLoading();
 }
 
 void MultiLineTextBox::dropLoading()
 {
     m_loadTimer.stop();
-    if (m_loadText.isEmpty())
+    if (!m_nextPiece)
         return;
-    m_loadText = QString();
-    m_loadAt = 0;
+    m_nextPiece = nullptr;
+    m_loadRemaining = 0;
     // Undo starts at the text as it now stands.
     document()->setUndoRedoEnabled(true);
     emit loadEnded();
@@ -327,7 +350,7 @@ QString MultiLineTextBox::Text() const
 
 int MultiLineTextBox::Length() const
 {
-    return document()->characterCount() - 1 + int(m_loadText.size() - m_loadAt);
+    return int(document()->characterCount() - 1 + m_loadRemaining);
 }
 
 void MultiLineTextBox::SetText(const QString& text)

@@ -2,9 +2,13 @@
 // CR LF or lone CR becomes one, so Text, SelStart and SelLength agree and cost no conversion.
 #pragma once
 
+#include "platform/text_codec.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <functional>
 
 namespace platform {
 
@@ -57,7 +61,9 @@ public:
     // past the loaded part) finishes it first. The slices raise no change event and leave no
     // undo: undo starts at the whole text.
     void loadText(QString text);
-    bool isLoading() const { return m_loadAt < m_loadText.size(); }
+    // The same for a page file's text, decoded a slice at a time as it goes in.
+    void loadText(DocumentDecoder page);
+    bool isLoading() const { return m_loadRemaining > 0; }
     // Appends what is left of a load now.
     void finishLoading();
 
@@ -97,11 +103,13 @@ private:
     // one long line is work in proportion to the page, twice a second.
     void keepCaretLineLayout();
 
+    // Shows the first slice of a text of length characters that nextPiece gives piece by piece.
+    void startLoading(std::function<QString(qsizetype wanted)> nextPiece, qsizetype length);
     // The next slice of a load, as many characters as fit in a slice's time.
     void loadSlice();
-    // Appends the load's text up to end (cut after a line break), as no edit of the user's: no
-    // change event, the caret and selection where they were.
-    void appendLoaded(qsizetype end);
+    // Appends the load's next piece of about wanted characters, as no edit of the user's: no
+    // change event, the caret and selection where they were. The characters appended.
+    qsizetype appendLoaded(qsizetype wanted);
     void dropLoading();
     // A caret or selection end at position lies beyond the text loaded so far.
     void loadUpTo(qint64 position);
@@ -109,10 +117,10 @@ private:
     int m_caretLine = -1; // the number of the line whose layout is kept
     int m_fontSize = 0;   // 0 until SetFontSize
 
-    QString m_loadText;           // a load's whole text
-    qsizetype m_loadAt = 0;       // how much of it is in the box
-    double m_charsPerMs = 0;      // how fast the slices so far were appended
-    bool m_appendingLoad = false; // the change events of a slice are not the user's
+    std::function<QString(qsizetype)> m_nextPiece; // a load's text still to come, piece by piece
+    qsizetype m_loadRemaining = 0;                 // its length
+    double m_charsPerMs = 0;                       // how fast the slices so far were appended
+    bool m_appendingLoad = false;                  // the change events of a slice are not the user's
     QTimer m_loadTimer;
 };
 

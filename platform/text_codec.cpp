@@ -385,6 +385,65 @@ template <bool Normalise> QString Decode(const QByteArray& bytes, Encoding& enco
     return text;
 }
 
+// The line ends of a file's bytes after its byte order mark, and the number of characters (UTF-16
+// units) its text has once each line end is one '\n', without decoding it.
+qsizetype MeasureBytes(const uchar* p, const uchar* end, bool utf8, LineEndCounts& counts, bool& high)
+{
+    qsizetype units = 0;
+    while (p < end) {
+        if (end - p >= 8) {
+            const std::uint64_t x = Load8(p);
+            if ((x & kHighBits8) == 0 && AsciiBytesEqual(x, '\r') == 0) {
+                counts.lf += CountMarks(AsciiBytesEqual(x, '\n'));
+                units += 8;
+                p += 8;
+                continue;
+            }
+        }
+        const uchar b = *p++;
+        high = high || b >= 0x80;
+        if (b == '\r') {
+            if (p < end && *p == '\n') {
+                ++p;
+                ++counts.crLf;
+            } else {
+                ++counts.cr;
+            }
+        } else if (b == '\n') {
+            ++counts.lf;
+        } else if (utf8 && IsContinuation(b)) {
+            continue; // counted with its lead byte
+        } else if (utf8 && b >= 0xF0) {
+            ++units; // a surrogate pair
+        }
+        ++units;
+    }
+    return units;
+}
+
+qsizetype MeasureUtf16(const uchar* p, const uchar* end, bool bigEndian, LineEndCounts& counts)
+{
+    const int high = bigEndian ? 0 : 1;
+    auto unitAt = [high](const uchar* q) { return char16_t((q[high] << 8) | q[1 - high]); };
+    qsizetype units = 0;
+    while (p < end) {
+        const char16_t u = unitAt(p);
+        p += 2;
+        ++units;
+        if (u == '\r') {
+            if (p < end && unitAt(p) == '\n') {
+                p += 2;
+                ++counts.crLf;
+            } else {
+                ++counts.cr;
+            }
+        } else if (u == '\n') {
+            ++counts.lf;
+        }
+    }
+    return units;
+}
+
 LineEnd MostCommon(const LineEndCounts& counts)
 {
     LineEnd style = LineEnd::CrLf;
@@ -631,6 +690,71 @@ DecodedText DecodeDocument(const QByteArray& bytes)
     decoded.text = Decode<true>(bytes, decoded.encoding, counts);
     decoded.lineEnd = MostCommon(counts);
     return decoded;
+}
+
+DocumentDecoder::DocumentDecoder(QByteArray bytes) : m_bytes(std::move(bytes))
+{
+    const uchar* const p = reinterpret_cast<const uchar*>(m_bytes.constData());
+    const uchar* const end = p + m_bytes.size();
+    m_encoding = Detect(p, end);
+    const bool utf16 = m_encoding == Encoding::Utf16Le || m_encoding == Encoding::Utf16Be;
+    m_at = m_encoding == Encoding::Utf8Bom ? 3 : utf16 ? 2 : 0;
+    LineEndCounts counts;
+    bool high = m_at > 0; // a byte order mark
+    m_remaining = utf16 ? MeasureUtf16(p + m_at, end, m_encoding == Encoding::Utf16Be, counts)
+                        : MeasureBytes(p + m_at, end, m_encoding != Encoding::Windows1252, counts, high);
+    m_ascii = !utf16 && !high;
+    m_lineEnd = MostCommon(counts);
+}
+
+QString DocumentDecoder::Next(qsizetype characters)
+{
+    const uchar* const p = reinterpret_cast<const uchar*>(m_bytes.constData());
+    const qsizetype size = m_bytes.size();
+    if (m_at >= size)
+        return QString();
+    const bool utf16 = m_encoding == Encoding::Utf16Le || m_encoding == Encoding::Utf16Be;
+    const int unit = utf16 ? 2 : 1;
+    const int high = m_encoding == Encoding::Utf16Be ? 0 : 1;
+    auto valueAt = [&](qsizetype at) {
+        return utf16 ? char16_t((p[at + high] << 8) | p[at + 1 - high]) : p[at];
+    };
+    // Whether the unit at at ends a line: an LF, or a CR with no LF after it.
+    auto endsLine = [&](qsizetype at) {
+        const char16_t u = valueAt(at);
+        return u == '\n' || (u == '\r' && (at + unit >= size || valueAt(at + unit) != '\n'));
+    };
+    qsizetype cut = size;
+    const qsizetype limit = m_at + std::max<qsizetype>(characters, 1) * unit;
+    if (limit < size) {
+        cut = -1;
+        for (qsizetype at = limit - unit; at >= m_at && cut < 0; at -= unit) {
+            if (endsLine(at))
+                cut = at + unit;
+        }
+        for (qsizetype at = limit; at < size && cut < 0; at += unit) {
+            if (endsLine(at))
+                cut = at + unit;
+        }
+        if (cut < 0)
+            cut = size;
+    }
+    QString text(utf16 ? (cut - m_at) / 2 : cut - m_at, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    LineEndCounts counts;
+    qsizetype length = 0;
+    if (utf16)
+        length = DecodeUtf16Into<true>(p + m_at, p + cut, m_encoding == Encoding::Utf16Be, out, counts);
+    else if (m_encoding == Encoding::Windows1252)
+        length = DecodeInto<false, true>(p + m_at, p + cut, out, counts);
+    else
+        length = DecodeInto<true, true>(p + m_at, p + cut, out, counts);
+    text.resize(length);
+    m_at = cut;
+    m_remaining -= length;
+    if (m_at >= size)
+        m_bytes = QByteArray(); // the page's bytes go as soon as the whole text is out
+    return text;
 }
 
 QByteArray EncodeDocument(QStringView text, Encoding encoding, LineEnd lineEnd)

@@ -47,6 +47,35 @@ DecodedText DecodeDocument(const QByteArray& bytes);
 // rule DecodeDocument reads a plain ASCII file with.
 bool DeclaresUtf8Charset(QStringView text);
 
+// DecodeDocument a piece at a time, so that a large page need not be held whole as text beside
+// its bytes: the pieces put together are DecodeDocument's text, with its encoding and line-end
+// style known from the start. Each piece but the last ends just after a line end, so no
+// character and no CR LF is ever cut in two.
+class DocumentDecoder final
+{
+public:
+    DocumentDecoder() = default; // the empty file
+    explicit DocumentDecoder(QByteArray bytes);
+
+    Encoding encoding() const { return m_encoding; }
+    LineEnd lineEnd() const { return m_lineEnd; }
+    // The characters of text not yet given.
+    qsizetype remaining() const { return m_remaining; }
+    // Whether every byte of the file is below 128.
+    bool isAscii() const { return m_ascii; }
+    // About the given number of characters: up to the last line end within them, or when there
+    // is none, up to the next one (the rest of the text when there is none at all).
+    QString Next(qsizetype characters);
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_at = 0; // the next byte to decode
+    qsizetype m_remaining = 0;
+    bool m_ascii = true;
+    Encoding m_encoding = Encoding::Windows1252;
+    LineEnd m_lineEnd = LineEnd::CrLf;
+};
+
 // The inverse: '\n' becomes the given line end, a character that the encoding cannot hold is
 // written as a numeric character reference ("&#8364;"). No line break is added at the end.
 QByteArray EncodeDocument(QStringView text, Encoding encoding, LineEnd lineEnd);

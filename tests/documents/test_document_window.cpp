@@ -6,6 +6,7 @@
 #include "sites/site_manager.h"
 #include "support/main_window_test.h"
 #include "support/scripted_prompter.h"
+#include "support/wait.h"
 #include "support/write_failure.h"
 
 #include <QAccessible>
@@ -515,6 +516,56 @@ TEST_F(DocumentWindows, LongOpenAndSaveShowThatTheyWork)
                                  "Saving big.htm... | Saving big.htm...", " | " + before}));
     EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_EQ(ReadFile("big.htm").size(), 2 * kLongFileOperation + 1);
+}
+
+// What the window shows when a large page's first screen is painted: the wait cursor and the open
+// named in the status bar. Then the rest loads with the window free, "Loading NAME..." in the
+// status bar until the page is whole.
+TEST_F(DocumentWindows, ALargePageShowsItOpensUntilItsFirstScreenIsPainted)
+{
+    class FirstPaint final : public QObject
+    {
+    public:
+        explicit FirstPaint(const std::function<void()>& seen) : m_seen(seen) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (m_seen && event->type() == QEvent::Paint &&
+                qobject_cast<platform::MultiLineTextBox*>(watched->parent())) {
+                m_seen();
+                m_seen = nullptr;
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_seen;
+    };
+    bool waiting = false;
+    QString shown;
+    FirstPaint paint([&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        waiting = cursor && cursor->shape() == Qt::WaitCursor;
+        shown = PaneText(MDIForm1::Pane::Message);
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    qApp->installEventFilter(&paint);
+    const QString before = PaneText(MDIForm1::Pane::Message);
+    const QByteArray bytes = QByteArray("<p>fifteen</p>\r\n").repeated(2 * kLongFileOperation / 16);
+    Form2* page = Open("big.htm", bytes);
+    qApp->removeEventFilter(&paint);
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(shown, "Opening big.htm...");
+
+    ASSERT_TRUE(page->Text1->isLoading());
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_EQ(PaneText(MDIForm1::Pane::Message), "Loading big.htm...");
+    EXPECT_EQ(page->Text1->Length(), bytes.size() / 16 * 15);
+    EXPECT_TRUE(testing_support::WaitFor([page] { return !page->Text1->isLoading(); }));
+    EXPECT_EQ(PaneText(MDIForm1::Pane::Message), before);
+    EXPECT_FALSE(page->isMarked());
+    EXPECT_EQ(page->Text1->Text(), QString::fromLatin1(bytes).replace("\r\n", "\n"));
 }
 
 TEST_F(DocumentWindows, TheServiceSignalsEachPageThatOpensOrCloses)

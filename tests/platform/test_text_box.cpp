@@ -299,7 +299,8 @@ TEST_F(SlicedLoad, ANewTextEndsTheLoad)
 }
 
 // However small the slices, a page loads into the text it decodes to and writes back as the same
-// bytes: slices are cut after line breaks, never inside a character of the file's encoding.
+// bytes, decoded slice by slice from its file or given whole: slices are cut after line breaks,
+// never inside a character of the file's encoding.
 TEST_F(SlicedLoad, EveryPageRoundTripsWhateverTheSlices)
 {
     const QString text = QStringLiteral("caf\u00e9 \U0001F600\r\n\u20ac\U0001F600\U0001F600\r\n"
@@ -313,10 +314,14 @@ TEST_F(SlicedLoad, EveryPageRoundTripsWhateverTheSlices)
         for (const qsizetype slice : {1, 2, 3, 5, 13}) {
             SCOPED_TRACE(testing::Message() << int(encoding) << " slice " << slice);
             platform::SetLoadSlicing({slice, 30, slice});
-            platform::MultiLineTextBox box;
-            box.loadText(page.text);
-            ASSERT_TRUE(Loaded(&box));
-            EXPECT_EQ(platform::EncodeDocument(box.Text(), page.encoding, page.lineEnd), bytes);
+            platform::MultiLineTextBox decoded, asText;
+            decoded.loadText(platform::DocumentDecoder(bytes));
+            asText.loadText(page.text);
+            EXPECT_EQ(decoded.Length(), page.text.size());
+            ASSERT_TRUE(Loaded(&decoded));
+            ASSERT_TRUE(Loaded(&asText));
+            EXPECT_EQ(platform::EncodeDocument(decoded.Text(), page.encoding, page.lineEnd), bytes);
+            EXPECT_EQ(asText.Text(), page.text);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QStringDecoder>
 
 namespace platform {
@@ -388,6 +390,49 @@ TEST(TextCodecTest, PiecesCutAtLineEndsReadAsTheWhole)
         Text(u"\u00E9\n"));
     // A UTF-8 piece cut inside a character reads its bytes as Windows-1252, never past its end.
     EXPECT_EQ(DecodeBytes(QByteArrayView(Bytes("a\xE2\x82")), Encoding::Utf8), Text(u"a\u00E2\u201A"));
+}
+
+// Decoding piece by piece gives DecodeDocument's text, encoding and line-end style, its length known
+// from the start, whatever the pieces asked for: each piece ends after a line end, so no
+// character, surrogate pair or CR LF is cut.
+TEST(TextCodecTest, PiecesDecodeWhatTheWholeFileDecodes)
+{
+    std::vector<std::pair<std::string, QByteArray>> files;
+    for (const FileCase& c : kFiles)
+        files.emplace_back(c.name, Bytes(c.bytes));
+    const QString lines = Text(u"caf\u00E9\r\n\U0001F600\u20AC\ra long line \U0001F601 without an end"
+                               u"\n\r\n\r\rend\r\n");
+    for (const Encoding encoding :
+         {Encoding::Windows1252, Encoding::Utf8, Encoding::Utf8Bom, Encoding::Utf16Le, Encoding::Utf16Be}) {
+        // EncodeDocument writes each '\n' as an LF and the text's own CRs as they are: the file
+        // mixes every line end.
+        files.emplace_back("lines in " + testing::PrintToString(encoding),
+                           EncodeDocument(lines, encoding, LineEnd::Lf));
+    }
+    for (const auto& [name, bytes] : files) {
+        const DecodedText whole = DecodeDocument(bytes);
+        for (const qsizetype piece : {1, 2, 3, 5, 8, 1000}) {
+            SCOPED_TRACE(name + " in pieces of " + std::to_string(piece));
+            DocumentDecoder decoder(bytes);
+            EXPECT_EQ(decoder.encoding(), whole.encoding);
+            EXPECT_EQ(decoder.lineEnd(), whole.lineEnd);
+            EXPECT_EQ(decoder.remaining(), whole.text.size());
+            EXPECT_EQ(decoder.isAscii(),
+                      std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; }));
+            QString text;
+            while (decoder.remaining() > 0) {
+                const QString next = decoder.Next(piece);
+                ASSERT_FALSE(next.isEmpty());
+                text += next;
+                if (decoder.remaining() > 0) {
+                    EXPECT_TRUE(next.endsWith(QLatin1Char('\n'))) << next.toStdString();
+                }
+                EXPECT_EQ(decoder.remaining(), whole.text.size() - text.size());
+            }
+            EXPECT_EQ(text, whole.text);
+            EXPECT_TRUE(decoder.Next(piece).isEmpty());
+        }
+    }
 }
 
 TEST(TextCodecTest, DataTextKeepsLineEndsAndDropsBom)
