@@ -176,6 +176,8 @@ public:
             const PageFile& file = File(megabytes);
             m_page.megabytes = megabytes;
             m_page.window = Open(file);
+            while (m_page.window && m_page.window->Text1->isLoading())
+                QCoreApplication::processEvents(); // the whole page in, as the kept page's benchmarks need
             m_page.bare = BareBox();
             m_page.bare->setPlainText(platform::DecodeDocument(file.bytes).text);
             Settle();
@@ -206,8 +208,9 @@ void SetCounter(benchmark::State& state, const char* name, double value)
     state.counters[name] = benchmark::Counter(value);
 }
 
-// Opening: read, decode, fill the text box, first paint; beside setPlainText and the first paint of
-// the bare widget. Memory is what stays in use once the open is over, as a multiple of the file.
+// Opening: read, decode, fill the text box whole, first paint; beside setPlainText and the first
+// paint of the bare widget. Memory is what stays in use once the open is over, as a multiple of
+// the file.
 void BM_Open(benchmark::State& state, int megabytes)
 {
     Environment& env = LazyEnvironment<Environment>();
@@ -238,6 +241,8 @@ void BM_Open(benchmark::State& state, int megabytes)
         const Clock::time_point start = Clock::now();
         Form2* window = env.Open(file);
         QCoreApplication::processEvents();
+        while (window && window->Text1->isLoading())
+            QCoreApplication::processEvents();
         const double seconds = SecondsSince(start);
         openTimes.push_back(seconds);
         openMemory.push_back((ResidentBytes() - before) / double(file.bytes.size()));
@@ -605,8 +610,9 @@ void BM_OpenToIdle(benchmark::State& state, int megabytes, bool oneLine)
     SetCounter(state, "idle_MiB", Median(idle));
 }
 
-// Keys typed one after another, each through its paint, right after an open has come to idle: the
-// first key, the median and the slowest. Each character is taken back by a Backspace, timed too.
+// Keys typed one after another, each through its paint, in the page maximized once its open has
+// come to idle: the first key, the median and the slowest. Each character is taken back by a
+// Backspace, timed too.
 void BM_TypeAfterOpen(benchmark::State& state, int megabytes, bool oneLine, Place place)
 {
     constexpr int kKeys = 20;
@@ -623,6 +629,9 @@ void BM_TypeAfterOpen(benchmark::State& state, int megabytes, bool oneLine, Plac
             state.SkipWithError("the page did not open");
             break;
         }
+        // Maximized, as a page is read, which lays every line out again at the new width.
+        window->showMaximized();
+        Settle();
         platform::MultiLineTextBox* box = window->Text1;
         const int length = box->Length();
         const int at = place == Place::Top      ? int(box->document()->firstBlock().length()) - 1

@@ -72,6 +72,21 @@ void CheckPageBytes(const std::uint8_t* data, std::size_t size)
         Check(pieces == written, "a page written in pieces differs from the page written whole");
     }
 
+    // Decoded in pieces of the size the input's last byte says, the page is the same text.
+    if (size > 0) {
+        DocumentDecoder decoder(bytes);
+        Check(decoder.encoding() == decoded.encoding && decoder.lineEnd() == decoded.lineEnd,
+              "a page decoded in pieces has another encoding or line end");
+        Check(decoder.remaining() == decoded.text.size(), "a page decoded in pieces has another length");
+        QString text;
+        while (decoder.remaining() > 0) {
+            const QString piece = decoder.Next(1 + data[size - 1] % 64);
+            Check(!piece.isEmpty(), "a page decoded in pieces gave an empty piece before its end");
+            text += piece;
+        }
+        Check(text == decoded.text, "a page decoded in pieces differs from the page decoded whole");
+    }
+
     // Windows-1252 text that starts with "\u00FE\u00FF" or "\u00FF\u00FE" writes the bytes of a UTF-16 byte
     // order mark, and reads back as UTF-16 once a line end of another length makes the file even.
     const bool utf16Mark = written.startsWith("\xFE\xFF") || written.startsWith("\xFF\xFE");
