@@ -53,6 +53,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane32"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // A steady caret, so that a picture does not depend on when in its blink it was drawn.
+    QApplication::setCursorFlashTime(0);
     if (argc != 3) {
         QTextStream(stderr) << "usage: screenshots OUTPUT_FOLDER PAGE\n";
         return 2;
