@@ -16,6 +16,8 @@
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
+#include "platform/text_box.h"
+#include "platform/text_codec.h"
 #include "support/main_window_test.h"
 #include "support/test_desktop.h"
 
@@ -87,7 +89,7 @@ void Type(QWidget* widget, const QString& text)
 }
 
 // Answers every question at random, within the test folder.
-class RandomPrompter final : public platform::Prompter
+class RandomPrompter : public platform::Prompter
 {
 public:
     RandomPrompter(Random& random, QString folder) : m_random(random), m_folder(std::move(folder)) {}
@@ -634,4 +636,147 @@ TEST_F(RandomUse, TheProgramSurvivesAndKeepsItsBookkeeping)
                   QStringList({QStringLiteral("outside"), QStringLiteral("root")}))
             << context().toStdString();
     }
+}
+
+namespace {
+
+// Opens the big page far more often than any other file, so that there is nearly always a page
+// still loading.
+class BigPagePrompter final : public RandomPrompter
+{
+public:
+    BigPagePrompter(Random& random, const QString& folder, QString bigPage)
+        : RandomPrompter(random, folder), m_random(random), m_bigPage(std::move(bigPage))
+    {
+    }
+
+    QString OpenFileName(const QString& title, const QString& filter, const QString& initial) override
+    {
+        return Chance(m_random, 80) ? m_bigPage : RandomPrompter::OpenFileName(title, filter, initial);
+    }
+
+private:
+    Random& m_random;
+    QString m_bigPage;
+};
+
+// Restores the program's own slicing of a load when the test ends.
+struct SlicingGuard
+{
+    explicit SlicingGuard(const platform::LoadSlicing& slicing) { platform::SetLoadSlicing(slicing); }
+    ~SlicingGuard() { platform::SetLoadSlicing(m_saved); }
+    platform::LoadSlicing m_saved = platform::CurrentLoadSlicing();
+};
+
+} // namespace
+
+// The commands that need the whole page, used while a 10 MB page is still loading: typing and
+// pasting into it, saving it, Save As, Find, the bracket check, a wizard's insert, closing it. Each
+// must first finish the load: a page saved then holds in its file the whole text, never half.
+TEST_F(RandomUse, CommandsWhileABigPageIsStillLoading)
+{
+    const unsigned seed = qEnvironmentVariableIsSet("CORVANE_RANDOM_SEED")
+                              ? unsigned(qEnvironmentVariableIntValue("CORVANE_RANDOM_SEED"))
+                              : std::random_device{}();
+    const int events = qEnvironmentVariableIsSet("CORVANE_RANDOM_LOADING_EVENTS")
+                           ? qEnvironmentVariableIntValue("CORVANE_RANDOM_LOADING_EVENTS")
+                           : 60;
+    std::printf("random use while loading: seed %u, %d events\n", seed, events);
+    std::fflush(stdout);
+    Random random(seed);
+
+    // About 10 MB of page, loaded 256 KB an event, so that a load outlasts many events.
+    const QString bigPage = root + QStringLiteral("/Home/big.htm");
+    {
+        QFile file(bigPage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray line =
+            "<P>A line of the big page, with <B>tags</B> and text \xe9 to fill it out.</P>\r\n";
+        file.write("<HTML><BODY>\r\n");
+        for (qint64 written = 0; written < 10 * 1024 * 1024; written += line.size())
+            file.write(line);
+        file.write("</BODY></HTML>\r\n");
+    }
+    const SlicingGuard slicing({64 * 1024, 30, 256 * 1024});
+    (*desktop)->SetPrompter(std::make_unique<BigPagePrompter>(random, root, bigPage));
+    StartRun();
+
+    const char* const commands[] = {"FILESAVE", "FILESAVEAS", "editPASTE",          "EDITCUT",
+                                    "EDITCOPY", "FINDTEXT",   "CheckBracketSyntax", "PreviewDocument",
+                                    "TABWIZ",   "FILEOPEN"};
+    QStringList log;
+    int loadingEvents = 0;
+    for (int event = 0; event < events; ++event) {
+        if (ended) {
+            ended = false;
+            StartRun();
+        }
+        Documents& documents = main->documents();
+        Form2* page = documents.ActiveDocument();
+        if (!page || (!page->Text1->isLoading() && Chance(random, 70))) {
+            testing_support::Command(*main, "FILEOPEN")->trigger();
+            log << QStringLiteral("open");
+            page = documents.ActiveDocument();
+        }
+        QString what;
+        const bool loading = page && page->Text1->isLoading();
+        loadingEvents += loading ? 1 : 0;
+        const int kind = Pick(random, 100);
+        bool saved = false;
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+            what = QStringLiteral("Escape in a modal window");
+        } else if (!page) {
+            what = QStringLiteral("no page");
+        } else if (kind < 35) {
+            what = TypeIntoPage(random, page);
+        } else if (kind < 45) {
+            page->Text1->SetSelStart(Pick(random, page->Text1->Length() + 1));
+            page->Text1->SetSelLength(Pick(random, 40));
+            what = QStringLiteral("select");
+        } else if (kind < 50) {
+            what = SetClipboard(random);
+        } else if (kind < 90) {
+            const char* name = commands[Pick(random, int(std::size(commands)))];
+            testing_support::Command(*main, name)->trigger();
+            what = QStringLiteral("command ") + QString::fromLatin1(name);
+            saved = name == std::string_view("FILESAVE") || name == std::string_view("FILESAVEAS") ||
+                    name == std::string_view("PreviewDocument");
+        } else {
+            page->close();
+            what = QStringLiteral("close the page");
+        }
+        log << (loading ? QStringLiteral("[loading] ") : QString()) + what;
+        if (log.size() > 30)
+            log.removeFirst();
+        for (platform::Form* form : ShownForms()) // a wizard shown by a command inserts at once
+            if (Chance(random, 50))
+                UseDialog(random, form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+
+        const auto context = [&] {
+            return QStringLiteral("seed %1, event %2; the last events:\n  ").arg(seed).arg(event) +
+                   log.join(QStringLiteral("\n  "));
+        };
+        if (ended)
+            continue;
+        ASSERT_EQ(Shared().DocCount, main->documents().windows().size()) << context().toStdString();
+        // A page just written holds in its file exactly its whole text.
+        Form2* written = main->documents().ActiveDocument();
+        if (saved && written && !written->isMarked() && !written->Text1->isLoading() &&
+            !written->path().isEmpty()) {
+            QFile file(platform::ResolvePath(written->path()));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << context().toStdString();
+            const QString onDisk =
+                platform::ToTextBoxLineBreaks(platform::DecodeDocument(file.readAll()).text);
+            QString text = written->Text1->Text();
+            if (!text.endsWith(QLatin1Char('\n')))
+                text += QLatin1Char('\n');
+            ASSERT_EQ(onDisk.size(), text.size()) << context().toStdString();
+            ASSERT_TRUE(onDisk == text) << context().toStdString();
+        }
+    }
+    // The run acted on a loading page, or it proves nothing.
+    EXPECT_GT(loadingEvents, events / 4);
 }
