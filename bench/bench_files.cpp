@@ -21,23 +21,6 @@
 namespace {
 
 constexpr qsizetype kMegabyte = 1000 * 1000;
-constexpr double kMebibyte = 1024.0 * 1024.0;
-
-// The kernel's high-water mark of this process's resident memory (VmHWM), in bytes.
-double PeakResidentBytes()
-{
-    double peak = 0;
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status)) {
-            long kilobytes = 0;
-            if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1)
-                peak = double(kilobytes) * 1024.0;
-        }
-        std::fclose(status);
-    }
-    return peak;
-}
 
 // Freed heap goes back to the system and the high-water mark restarts from what is resident now,
 // so that the next peak is that of the next step alone. False where the kernel offers no reset.

@@ -1,5 +1,7 @@
 #include "platform/pictures.h"
 
+#include "platform/look.h"
+
 #include <QFile>
 #include <QHash>
 #include <QPainter>
@@ -71,7 +73,7 @@ QPixmap SplashPicture(const QSize& size)
     QPixmap pixmap(size);
     if (size.isEmpty())
         return pixmap;
-    pixmap.fill(QColor(192, 192, 192));
+    pixmap.fill(platform::DialogGrey());
     QSvgRenderer renderer(PictureFile(QStringLiteral("splash")));
     const QSizeF design = renderer.defaultSize();
     if (!renderer.isValid() || design.isEmpty())
