@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +95,17 @@ inline void ResetPeakResident()
 }
 
 constexpr double kMebibyte = 1024.0 * 1024.0;
+
+// A press and release of the left button at the place, as the user's click.
+inline void Click(QWidget* widget, QPoint at)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+}
 
 // The longest time the event loop went without turning while a step ran in it: a timer that fires
 // on every turn notes the widest gap between two of its firings. run() starts the step from inside

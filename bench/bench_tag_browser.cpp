@@ -306,17 +306,6 @@ qsizetype WriteBigCase(BigCase which, const QString& home)
     return entries;
 }
 
-// A press and release of the left button at the place, as the user's click.
-void Click(QWidget* widget, QPoint at)
-{
-    const QPointF global = widget->mapToGlobal(QPointF(at));
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &event);
-    }
-}
-
 // Arg: the case. From the "Tags" button until the list holds every entry: the first paint of the
 // list, the longest time the event loop was held (until a second after that), and the peak
 // resident memory above what was resident before. For the 10 MB line, also the click on that entry and OK

@@ -237,17 +237,6 @@ QByteArray BigCaseFile(BigCase which)
     return file;
 }
 
-// A press and release of the left button at the place, as the user's click.
-void Click(QWidget* widget, QPoint at)
-{
-    const QPointF global = widget->mapToGlobal(QPointF(at));
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &event);
-    }
-}
-
 // Arg: the case. File > New from Template until the list is painted: the longest time the event
 // loop was held and the peak resident memory above what was resident before; then the click on
 // the last template listed (its description shown) and OK on it, each with its repaint.
