@@ -12,6 +12,19 @@
 #include <QDate>
 #include <QFileInfo>
 
+namespace {
+
+// The question a save asks before it replaces what a file holds: the reason, then "Do you want to
+// replace it?"; only Yes lets the save go on, No cancels it.
+bool MayReplace(const QString& reason)
+{
+    return platform::MsgBox(reason + Shared().CrLf + QStringLiteral("Do you want to replace it?"),
+                            platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
+                            kFilingTitle) == platform::MsgResult::Yes;
+}
+
+} // namespace
+
 Documents::Documents(platform::CommonDialog& fileDialog, QObject* parent)
     : QObject(parent), m_fileDialog(fileDialog), m_area(new QMdiArea)
 {
@@ -158,11 +171,8 @@ bool Documents::save(Form2& page)
     // Another program's change to the file would be lost for good, so Save asks first, as Save As
     // asks before it replaces a file; No is a cancel. A file removed meanwhile is simply written.
     if (platform::ChangedSince(resolved, page.fileStamp()) &&
-        platform::MsgBox(page.path() +
-                             QStringLiteral(" has been changed by another program since it was opened.") +
-                             Shared().CrLf + QStringLiteral("Do you want to replace it?"),
-                         platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
-                         kFilingTitle) != platform::MsgResult::Yes)
+        !MayReplace(page.path() +
+                    QStringLiteral(" has been changed by another program since it was opened.")))
         return false;
     return writePage(page, page.path(), resolved);
 }
@@ -176,11 +186,7 @@ bool Documents::saveAs(Form2& page)
         return false;
     const QString resolved = platform::ResolvePath(path);
     // A replaced file is lost for good, so Save As asks first; No is a cancel, as in the dialog.
-    if (QFileInfo::exists(resolved) &&
-        platform::MsgBox(path + QStringLiteral(" already exists.") + Shared().CrLf +
-                             QStringLiteral("Do you want to replace it?"),
-                         platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
-                         kFilingTitle) != platform::MsgResult::Yes)
+    if (QFileInfo::exists(resolved) && !MayReplace(path + QStringLiteral(" already exists.")))
         return false;
     return writePage(page, path, resolved);
 }

@@ -48,20 +48,6 @@ LoadSlicing& Slicing()
     return slicing;
 }
 
-// The end of a slice of about wanted characters from from: just after the last line break within
-// it or, when it holds none, just after the next one (the text's end when there is none).
-qsizetype SliceEnd(const QString& text, qsizetype from, qsizetype wanted)
-{
-    const qsizetype end = from + std::max<qsizetype>(wanted, 1);
-    if (end >= text.size())
-        return text.size();
-    const qsizetype lastBreak = text.lastIndexOf(QLatin1Char('\n'), end - 1);
-    if (lastBreak >= from)
-        return lastBreak + 1;
-    const qsizetype nextBreak = text.indexOf(QLatin1Char('\n'), end);
-    return nextBreak < 0 ? text.size() : nextBreak + 1;
-}
-
 // The box's layout of its lines, each wrapped at the box's width. It lays out every line itself:
 // the plain text layout it builds on keeps the width of the widest line, and when that line
 // narrows it measures every line of the page again (and makes a layout object for each), a
@@ -207,20 +193,6 @@ void MultiLineTextBox::keepCaretLineLayout()
     }
     if (line.isValid())
         line.layout()->setCacheEnabled(true);
-}
-
-void MultiLineTextBox::loadText(QString text)
-{
-    text = ToTextBoxLineBreaks(text);
-    const qsizetype length = text.size();
-    startLoading(
-        [text = std::move(text), at = qsizetype(0)](qsizetype wanted) mutable {
-            const qsizetype end = SliceEnd(text, at, wanted);
-            QString piece = text.mid(at, end - at);
-            at = end;
-            return piece;
-        },
-        length);
 }
 
 void MultiLineTextBox::loadText(DocumentDecoder page)

@@ -54,14 +54,12 @@ public:
     // The whole text's length, the part still to load included.
     int Length() const;
 
-    // The same as SetText(text) to every member of the box, but a long text shows its first
-    // screenful at once and the rest is appended from the event loop in slices, so the window
-    // answers while a large page fills. Until the load ends, every member and every user action
-    // that needs the text beyond what is shown (an edit, a key, a paste or drop, a caret placed
-    // past the loaded part) finishes it first. The slices raise no change event and leave no
-    // undo: undo starts at the whole text.
-    void loadText(QString text);
-    // The same for a page file's text, decoded a slice at a time as it goes in.
+    // The same as SetText of the page's text to every member of the box, but the text is decoded
+    // a slice at a time as it goes in: a long page shows its first screenful at once and the rest
+    // is appended from the event loop, so the window answers while it fills. Until the load ends,
+    // every member and every user action that needs the text beyond what is shown (an edit, a key,
+    // a paste or drop, a caret placed past the loaded part) finishes it first. The slices raise no
+    // change event and leave no undo: undo starts at the whole text.
     void loadText(DocumentDecoder page);
     bool isLoading() const { return m_loadRemaining > 0; }
     // Appends what is left of a load now.

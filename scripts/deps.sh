@@ -4,10 +4,10 @@
 # what is missing is installed.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation xdg-utils)
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core xdg-utils)
 package_packages=("${run_packages[@]}" dpkg-dev file desktop-file-utils)
 test_packages=("${package_packages[@]}" libqt6test6 googletest libgtest-dev libbenchmark-dev xvfb xauth x11-utils
-               clang libclang-rt-14-dev chromium)
+               clang libclang-rt-14-dev chromium time)
 
 case "${1:-run}" in
 run) wanted=("${run_packages[@]}") ;;

@@ -184,7 +184,7 @@ protected:
         QApplication::setActiveWindow(box.get());
         box->setFocus();
         QObject::connect(box.get(), &platform::MultiLineTextBox::Change, [this] { ++changes; });
-        box->loadText(kPage);
+        box->loadText(platform::DocumentDecoder(kPage.toLatin1()));
         EXPECT_TRUE(box->isLoading());
         EXPECT_EQ(box->document()->characterCount() - 1, 8) << "the first slice ends after a line break";
         return box;
@@ -299,8 +299,8 @@ TEST_F(SlicedLoad, ANewTextEndsTheLoad)
 }
 
 // However small the slices, a page loads into the text it decodes to and writes back as the same
-// bytes, decoded slice by slice from its file or given whole: slices are cut after line breaks,
-// never inside a character of the file's encoding.
+// bytes, decoded slice by slice from its file: slices are cut after line breaks, never inside a
+// character of the file's encoding.
 TEST_F(SlicedLoad, EveryPageRoundTripsWhateverTheSlices)
 {
     const QString text = QStringLiteral("caf\u00e9 \U0001F600\r\n\u20ac\U0001F600\U0001F600\r\n"
@@ -314,14 +314,11 @@ TEST_F(SlicedLoad, EveryPageRoundTripsWhateverTheSlices)
         for (const qsizetype slice : {1, 2, 3, 5, 13}) {
             SCOPED_TRACE(testing::Message() << int(encoding) << " slice " << slice);
             platform::SetLoadSlicing({slice, 30, slice});
-            platform::MultiLineTextBox decoded, asText;
+            platform::MultiLineTextBox decoded;
             decoded.loadText(platform::DocumentDecoder(bytes));
-            asText.loadText(page.text);
             EXPECT_EQ(decoded.Length(), page.text.size());
             ASSERT_TRUE(Loaded(&decoded));
-            ASSERT_TRUE(Loaded(&asText));
             EXPECT_EQ(platform::EncodeDocument(decoded.Text(), page.encoding, page.lineEnd), bytes);
-            EXPECT_EQ(asText.Text(), page.text);
         }
     }
 }
